@@ -1,0 +1,404 @@
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString repeated(QChar ch, qsizetype n)
+{
+    return QString(n, ch);
+}
+
+QString chars(std::initializer_list<char16_t> codes)
+{
+    QString text;
+    for (const char16_t code : codes)
+        text += QChar(code);
+    return text;
+}
+
+// How a person leaves a field.
+enum class Way { Tab, Backtab, Click, AccessKey };
+
+constexpr Qt::Key AccessKeys[frmMain::FieldCount]
+    = { Qt::Key_B, Qt::Key_O, Qt::Key_D, Qt::Key_H, Qt::Key_A };
+
+const QStringList StartFields = { "0", "0", "0", "0", "" };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithItsStartState();
+    void placesEveryControl_data();
+    void placesEveryControl();
+    void accessKeysLeadToTheirFields();
+
+    void commit_data();
+    void commit();
+    void everyWayOfLeavingCommits_data();
+    void everyWayOfLeavingCommits();
+    void hexWalkThrough();
+    void unreadableTextIsPutBackWithOneBeep();
+    void unchangedFieldDoesNothing();
+    void contextMenuDoesNotCommit();
+    void anotherWindowDoesNotCommit();
+
+private:
+    QLineEdit *field(int Index) const;
+    QStringList fieldTexts() const;
+    QStringList rememberedTexts() const;
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    void enter(int Index);
+    void type(const QString &text);
+    void paste(const QString &text);
+    void leave(Way way, int to);
+
+    std::unique_ptr<frmMain> window;
+    std::unique_ptr<QSignalSpy> beeps;
+};
+
+QLineEdit *tst_frmMain::field(int Index) const
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("txtData%1").arg(Index));
+}
+
+QStringList tst_frmMain::fieldTexts() const
+{
+    QStringList texts;
+    for (int Index = 0; Index < frmMain::FieldCount; ++Index)
+        texts << field(Index)->text();
+    return texts;
+}
+
+QStringList tst_frmMain::rememberedTexts() const
+{
+    QStringList texts;
+    for (int Index = 0; Index < frmMain::FieldCount; ++Index)
+        texts << window->rememberedText(Index);
+    return texts;
+}
+
+// Alt and the caption's access key, as a person jumps to a field.
+void tst_frmMain::enter(int Index)
+{
+    QTest::keyClick(focused(), AccessKeys[Index], Qt::AltModifier);
+    QCOMPARE(focused(), field(Index));
+}
+
+// Typing replaces the selection that entering the field made.
+void tst_frmMain::type(const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(focused());
+    QVERIFY(edit);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+// For what no keyboard types: characters outside Latin-1, control characters, long texts.
+void tst_frmMain::paste(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+}
+
+void tst_frmMain::leave(Way way, int to)
+{
+    switch (way) {
+    case Way::Tab:
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        break;
+    case Way::Backtab:
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Way::Click:
+        QTest::mouseClick(field(to), Qt::LeftButton);
+        break;
+    case Way::AccessKey:
+        QTest::keyClick(focused(), AccessKeys[to], Qt::AltModifier);
+        break;
+    }
+    QCOMPARE(focused(), field(to));
+}
+
+void tst_frmMain::init()
+{
+    window = std::make_unique<frmMain>();
+    beeps = std::make_unique<QSignalSpy>(window.get(), &frmMain::beeped);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void tst_frmMain::cleanup()
+{
+    beeps.reset();
+    window.reset();
+}
+
+void tst_frmMain::opensWithItsStartState()
+{
+    QCOMPARE(window->windowTitle(), "Zandrik");
+    QCOMPARE(window->size(), QSize(312, 126));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!window->windowIcon().isNull());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    QCOMPARE(fieldTexts(), StartFields);
+    QCOMPARE(rememberedTexts(), StartFields);
+    QCOMPARE(focused(), field(0));
+    QCOMPARE(field(0)->selectedText(), "0");
+    for (const char *name : { "lblkb", "lblMb", "lblGb", "lblTb" })
+        QCOMPARE(window->findChild<QLabel *>(name)->text(), "0,0");
+    QCOMPARE(beeps->count(), 0);
+}
+
+void tst_frmMain::placesEveryControl_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    // Twips at 15 to the pixel.
+    QTest::newRow("lblBinair") << "lblBinair" << QRect(8, 8, 73, 17) << "&Binair";
+    QTest::newRow("txtData0") << "txtData0" << QRect(96, 8, 209, 19) << "0";
+    QTest::newRow("lblOctaal") << "lblOctaal" << QRect(8, 32, 73, 17) << "&Octaal";
+    QTest::newRow("txtData1") << "txtData1" << QRect(96, 32, 89, 19) << "0";
+    QTest::newRow("lblDecimaal") << "lblDecimaal" << QRect(8, 56, 73, 17) << "&Decimaal";
+    QTest::newRow("txtData2") << "txtData2" << QRect(96, 56, 89, 19) << "0";
+    QTest::newRow("lblHex") << "lblHex" << QRect(8, 80, 73, 17) << "&Hexadecimaal";
+    QTest::newRow("txtData3") << "txtData3" << QRect(96, 80, 89, 19) << "0";
+    QTest::newRow("lblAscii") << "lblAscii" << QRect(8, 104, 73, 17) << "&ASCII";
+    QTest::newRow("txtData4") << "txtData4" << QRect(96, 104, 89, 19) << "";
+    QTest::newRow("lblkb") << "lblkb" << QRect(216, 32, 57, 17) << "0,0";
+    QTest::newRow("lblkbL") << "lblkbL" << QRect(280, 32, 25, 17) << " kb";
+    QTest::newRow("lblMb") << "lblMb" << QRect(216, 56, 57, 17) << "0,0";
+    QTest::newRow("lblMbL") << "lblMbL" << QRect(280, 56, 25, 17) << " Mb";
+    QTest::newRow("lblGb") << "lblGb" << QRect(216, 80, 57, 17) << "0,0";
+    QTest::newRow("lblGbL") << "lblGbL" << QRect(280, 80, 25, 17) << " Gb";
+    QTest::newRow("lblTb") << "lblTb" << QRect(216, 104, 57, 17) << "0,0";
+    QTest::newRow("lblTbL") << "lblTbL" << QRect(280, 104, 25, 17) << " Tb";
+}
+
+void tst_frmMain::placesEveryControl()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // Every caption is shown whole in the window's font.
+        QVERIFY(
+            label->fontMetrics().horizontalAdvance(label->text().remove(u'&')) <= label->width());
+    } else {
+        QCOMPARE(qobject_cast<QLineEdit *>(control)->text(), caption);
+    }
+}
+
+void tst_frmMain::accessKeysLeadToTheirFields()
+{
+    // Backwards and forwards, so that each jump is a real move.
+    for (const int Index : { 4, 3, 2, 1, 0, 2, 4 }) {
+        enter(Index);
+        QCOMPARE(field(Index)->selectedText(), field(Index)->text());
+    }
+    QCOMPARE(beeps->count(), 0);
+}
+
+void tst_frmMain::commit_data()
+{
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("beeps");
+
+    const QChar y(0xFF);
+    const QStringList max = { repeated(u'1', 48), repeated(u'7', 16), "281474976710655",
+        repeated(u'F', 12), repeated(y, 6) };
+
+    QTest::newRow("bin-spaces-trimmed")
+        << 0 << " 101 " << QStringList { "101", "5", "5", "5", chars({ 5 }) } << 0;
+    QTest::newRow("bin-leading-zeros")
+        << 0 << "0011" << QStringList { "11", "3", "3", "3", chars({ 3 }) } << 0;
+    QTest::newRow("bin-emptied-is-zero") << 0 << "" << QStringList { "", "", "0", "", "" } << 0;
+    QTest::newRow("bin-2^48-rejected") << 0 << "1" + repeated(u'0', 48) << StartFields << 1;
+    QTest::newRow("oct-16-sevens") << 1 << repeated(u'7', 16) << max << 0;
+    QTest::newRow("dec-max") << 2 << "281474976710655" << max << 0;
+    QTest::newRow("dec-2^48-rejected") << 2 << "281474976710656" << StartFields << 1;
+    QTest::newRow("dec-minus-1") << 2 << "-1"
+                                 << QStringList { max[0], max[1], "-1", max[3], max[4] } << 0;
+    QTest::newRow("dec-bottom-of-range")
+        << 2 << "-922337203685477"
+        << QStringList { "101110010010001110100010100111000111011110011011", "5622164247073633",
+               "-922337203685477", "B923A29C779B",
+               chars({ 0xB9, 0x23, 0xA2, 0x153, 0x77, 0x203A }) }
+        << 0;
+    QTest::newRow("dec-below-range-rejected") << 2 << "-922337203685478" << StartFields << 1;
+    QTest::newRow("dec-code-0-inside-ascii") << 2 << "4259905"
+                                             << QStringList { "10000010000000001000001", "20200101",
+                                                    "4259905", "410041", chars({ 'A', 0, 'A' }) }
+                                             << 0;
+    QTest::newRow("hex-twelve-F") << 3 << repeated(u'F', 12) << max << 0;
+    QTest::newRow("hex-2^48-rejected") << 3 << "1" + repeated(u'0', 12) << StartFields << 1;
+    QTest::newRow("ascii-space-A")
+        << 4 << " A" << QStringList { "10000001000001", "20101", "8257", "2041", " A" } << 0;
+    QTest::newRow("ascii-seven-rejected") << 4 << "ABCDEFG" << StartFields << 1;
+    QTest::newRow("ascii-outside-code-page-rejected")
+        << 4 << QString(QChar(0x0100)) << StartFields << 1;
+}
+
+void tst_frmMain::commit()
+{
+    QFETCH(int, Index);
+    QFETCH(QString, text);
+    QFETCH(QStringList, fields);
+    QFETCH(int, beeps);
+
+    enter(Index);
+    paste(text);
+    leave(Way::Tab, (Index + 1) % frmMain::FieldCount);
+
+    QCOMPARE(fieldTexts(), fields);
+    QCOMPARE(rememberedTexts(), fields);
+    QCOMPARE(this->beeps->count(), beeps);
+}
+
+void tst_frmMain::everyWayOfLeavingCommits_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("tab") << Way::Tab << 4;
+    QTest::newRow("shift-tab") << Way::Backtab << 2;
+    QTest::newRow("click") << Way::Click << 0;
+    QTest::newRow("alt-o") << Way::AccessKey << 1;
+}
+
+void tst_frmMain::everyWayOfLeavingCommits()
+{
+    QFETCH(Way, way);
+    QFETCH(int, to);
+
+    enter(3);
+    type("41");
+    leave(way, to);
+
+    QCOMPARE(fieldTexts(), (QStringList { "1000001", "101", "65", "41", "A" }));
+    QCOMPARE(beeps->count(), 0);
+    // The keyboard selects the whole new text of the field it enters; a click places the caret.
+    if (way != Way::Click)
+        QCOMPARE(field(to)->selectedText(), field(to)->text());
+}
+
+void tst_frmMain::hexWalkThrough()
+{
+    enter(3);
+    type("FF");
+    leave(Way::Tab, 4);
+
+    QCOMPARE(fieldTexts(), (QStringList { "11111111", "377", "255", "FF", QString(QChar(0xFF)) }));
+    QCOMPARE(field(4)->selectedText(), QString(QChar(0xFF)));
+    QCOMPARE(beeps->count(), 0);
+}
+
+void tst_frmMain::unreadableTextIsPutBackWithOneBeep()
+{
+    enter(2);
+    type("300");
+    leave(Way::Tab, 3);
+    const QStringList committed = fieldTexts();
+
+    type("1000000000000");
+    leave(Way::Backtab, 2);
+
+    QCOMPARE(fieldTexts(), committed);
+    QCOMPARE(rememberedTexts(), committed);
+    QCOMPARE(beeps->count(), 1);
+
+    // Leaving the put-back text again is no change, so no second beep.
+    leave(Way::Tab, 3);
+    leave(Way::Tab, 4);
+    QCOMPARE(beeps->count(), 1);
+}
+
+void tst_frmMain::unchangedFieldDoesNothing()
+{
+    enter(2);
+    type("-1");
+    leave(Way::Tab, 3);
+    // The binary field shows 48 ones, which would read as 2^48 - 1: a rewrite would show.
+    enter(0);
+    leave(Way::Tab, 1);
+    QCOMPARE(field(2)->text(), "-1");
+    // Spaces around an unchanged text are no change either.
+    enter(0);
+    type("  " + repeated(u'1', 48) + " ");
+    leave(Way::Tab, 1);
+    QCOMPARE(field(2)->text(), "-1");
+    // At start the empty ASCII field equals its remembered text.
+    enter(4);
+    leave(Way::Tab, 0);
+    QCOMPARE(beeps->count(), 0);
+}
+
+void tst_frmMain::contextMenuDoesNotCommit()
+{
+    enter(3);
+    type("41");
+    const QPoint where = field(3)->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, where, field(3)->mapToGlobal(where));
+    QApplication::sendEvent(field(3), &rightClick);
+
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QCOMPARE(fieldTexts(), (QStringList { "0", "0", "0", "41", "" }));
+    menu->close();
+    QCOMPARE(focused(), field(3));
+    leave(Way::Tab, 4);
+    QCOMPARE(field(2)->text(), "65");
+}
+
+void tst_frmMain::anotherWindowDoesNotCommit()
+{
+    enter(3);
+    type("41");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(field(3)->text(), "41");
+    QCOMPARE(field(2)->text(), "0");
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(focused(), field(3));
+    leave(Way::Tab, 4);
+    QCOMPARE(field(2)->text(), "65");
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"

@@ -1,0 +1,237 @@
+#include "frmmain.h"
+
+#include "mdlcode.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstdint>
+
+namespace {
+
+// The window is laid out in twips; at 96 dpi one logical pixel is 15 of them, and Qt's
+// high-DPI scaling takes it from there.
+constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+
+constexpr int ClientWidth = 4680;
+constexpr int ClientHeight = 1890;
+
+enum class Kind { Label, Field };
+
+struct ControlRow
+{
+    const char *name;
+    Kind kind;
+    int left, top, width, height;
+    const char *caption;
+    Qt::Alignment alignment;
+    int field; // the field's Index, the field a caption's access key leads to, or -1
+};
+
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+
+// In tab order; only the fields take the focus.
+constexpr ControlRow Controls[] = {
+    { "lblBinair", Kind::Label, 120, 120, 1095, 255, "&Binair", Right, 0 },
+    { "txtData0", Kind::Field, 1440, 120, 3135, 285, "0", Left, 0 },
+    { "lblOctaal", Kind::Label, 120, 480, 1095, 255, "&Octaal", Right, 1 },
+    { "txtData1", Kind::Field, 1440, 480, 1335, 285, "0", Left, 1 },
+    { "lblDecimaal", Kind::Label, 120, 840, 1095, 255, "&Decimaal", Right, 2 },
+    { "txtData2", Kind::Field, 1440, 840, 1335, 285, "0", Left, 2 },
+    { "lblHex", Kind::Label, 120, 1200, 1095, 255, "&Hexadecimaal", Right, 3 },
+    { "txtData3", Kind::Field, 1440, 1200, 1335, 285, "0", Left, 3 },
+    { "lblAscii", Kind::Label, 120, 1560, 1095, 255, "&ASCII", Right, 4 },
+    { "txtData4", Kind::Field, 1440, 1560, 1335, 285, "", Left, 4 },
+    { "lblGbL", Kind::Label, 4200, 1200, 375, 255, " Gb", Left, -1 },
+    { "lblMbL", Kind::Label, 4200, 840, 375, 255, " Mb", Left, -1 },
+    { "lblkbL", Kind::Label, 4200, 480, 375, 255, " kb", Left, -1 },
+    { "lblGb", Kind::Label, 3240, 1200, 855, 255, "0,0", Right, -1 },
+    { "lblMb", Kind::Label, 3240, 840, 855, 255, "0,0", Right, -1 },
+    { "lblkb", Kind::Label, 3240, 480, 855, 255, "0,0", Right, -1 },
+    { "lblTb", Kind::Label, 3240, 1560, 855, 255, "0,0", Right, -1 },
+    { "lblTbL", Kind::Label, 4200, 1560, 375, 255, " Tb", Left, -1 },
+};
+
+struct FieldRow
+{
+    std::int16_t radix; // 10: the decimal field, which the window reads and writes itself
+    bool asciiMode;
+    const char16_t *allowed; // nullptr: every text passes
+};
+
+constexpr int DecimalIndex = 2;
+constexpr int HexIndex = 3;
+constexpr int AsciiIndex = 4;
+
+constexpr FieldRow Fields[frmMain::FieldCount] = {
+    { 2, false, u"01" },
+    { 8, false, u"01234567" },
+    { 10, false, u"-0123456789" },
+    { 16, false, u"0123456789ABCDEF" },
+    { 256, true, nullptr },
+};
+
+QString withoutOuterSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.sliced(first, last - first);
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("Zandrik"));
+    QIcon icon;
+    for (const int size : { 16, 32, 48 })
+        icon.addFile(QStringLiteral(":/zandrik/zandrik-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    setFixedSize(px(ClientWidth), px(ClientHeight));
+
+    // A condensed face keeps "Hexadecimaal" and the widest figures inside their labels.
+    QFont face(QStringLiteral("DejaVu Sans Condensed"), 8);
+    face.setStretch(QFont::SemiCondensed);
+    setFont(face);
+
+    std::array<QLabel *, FieldCount> captions {};
+    QWidget *previousField = nullptr;
+    for (const ControlRow &row : Controls) {
+        QWidget *control = nullptr;
+        if (row.kind == Kind::Field) {
+            auto *field = new QLineEdit(QString::fromUtf8(row.caption), this);
+            field->setAlignment(row.alignment);
+            field->installEventFilter(this);
+            txtData[row.field] = field;
+            if (previousField)
+                setTabOrder(previousField, field);
+            previousField = field;
+            control = field;
+        } else {
+            auto *label = new QLabel(QString::fromUtf8(row.caption), this);
+            label->setAlignment(row.alignment);
+            if (row.field >= 0)
+                captions[row.field] = label;
+            control = label;
+        }
+        control->setObjectName(QString::fromUtf8(row.name));
+        control->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
+    }
+    for (int Index = 0; Index < FieldCount; ++Index)
+        captions[Index]->setBuddy(txtData[Index]);
+
+    connect(this, &frmMain::beeped, qApp, &QApplication::beep);
+    Form_Load();
+}
+
+void frmMain::Form_Load()
+{
+    for (int Index = 0; Index < FieldCount; ++Index)
+        strPrev[Index] = txtData[Index]->text();
+    curValue = Currency();
+    txtData[0]->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    const int Index = fieldIndex(watched);
+    if (Index < 0)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        txtData_GotFocus(Index);
+    } else if (event->type() == QEvent::FocusOut) {
+        // Only a move to another field commits: a context menu, or another application
+        // taking the focus, leaves the edit as it is.
+        const int next = fieldIndex(QApplication::focusWidget());
+        if (next >= 0 && next != Index)
+            txtData_LostFocus(Index);
+    }
+    return false;
+}
+
+int frmMain::fieldIndex(const QObject *object) const
+{
+    for (int Index = 0; Index < FieldCount; ++Index) {
+        if (txtData[Index] == object)
+            return Index;
+    }
+    return -1;
+}
+
+void frmMain::txtData_GotFocus(int Index)
+{
+    txtData[Index]->selectAll();
+}
+
+void frmMain::txtData_LostFocus(int Index)
+{
+    QLineEdit *field = txtData[Index];
+    // The ASCII field's spaces are characters of the value.
+    if (Index != AsciiIndex) {
+        const QString trimmed = withoutOuterSpaces(field->text());
+        if (trimmed != field->text())
+            field->setText(trimmed);
+    }
+    if (field->text() == strPrev[Index])
+        return;
+    if (!ReadField(Index)) {
+        Restore(Index);
+        return;
+    }
+    WriteFields();
+}
+
+bool frmMain::ReadField(int Index)
+{
+    const QString text = txtData[Index]->text();
+    // Read into a scratch value, so that a failed read leaves the current value whole.
+    Currency value;
+    if (Index == DecimalIndex) {
+        if (!mdlCode::IsPlainInteger(text))
+            return false;
+        const auto decimal = Currency::fromDouble(text.toDouble());
+        if (!decimal)
+            return false;
+        value = *decimal;
+    } else if (!mdlCode::TextToValue(text, value, Fields[Index].radix, Fields[Index].asciiMode)) {
+        return false;
+    }
+    if (value >= mdlCode::ValueLimit)
+        return false;
+    curValue = value;
+    return true;
+}
+
+void frmMain::WriteFields()
+{
+    for (int Index = 0; Index < FieldCount; ++Index) {
+        const FieldRow &row = Fields[Index];
+        txtData[Index]->setText(Index == DecimalIndex
+                ? QString::number(curValue.whole())
+                : mdlCode::ValueToText(curValue, row.radix, row.asciiMode));
+        // Remember what the field holds, not what was written to it.
+        strPrev[Index] = txtData[Index]->text();
+    }
+}
+
+void frmMain::Restore(int Index)
+{
+    txtData[Index]->setText(strPrev[Index]);
+    emit beeped();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "currency.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+
+/// The converter: one value shown in five notations and as four byte sizes. A field that is
+/// left for another field is read in its own notation and every field is rewritten from it.
+class frmMain : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int FieldCount = 5;
+
+    explicit frmMain(QWidget *parent = nullptr);
+
+    /// What field Index held after the last successful commit, or its start text.
+    const QString &rememberedText(int Index) const { return strPrev[Index]; }
+
+signals:
+    /// Every rejected text sounds the system beep through here.
+    void beeped();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Form_Load();
+    void txtData_GotFocus(int Index);
+    void txtData_LostFocus(int Index);
+    [[nodiscard]] bool ReadField(int Index);
+    void WriteFields();
+    void Restore(int Index);
+    int fieldIndex(const QObject *object) const;
+
+    std::array<QLineEdit *, FieldCount> txtData {};
+    std::array<QString, FieldCount> strPrev;
+    Currency curValue;
+};
