@@ -1,5 +1,7 @@
 #include "mdlcode.h"
 
+#include "texts.h"
+
 #include <QTest>
 
 #include <cstdint>
@@ -11,20 +13,6 @@ namespace {
 
 constexpr qint64 Max48 = (qint64(1) << 48) - 1;
 constexpr qint64 Bottom = -922'337'203'685'477; // the lowest whole Currency value
-
-QString repeated(QChar ch, qsizetype n)
-{
-    return QString(n, ch);
-}
-
-// Characters by their code, for texts with control characters in them.
-QString chars(std::initializer_list<char16_t> codes)
-{
-    QString text;
-    for (const char16_t code : codes)
-        text += QChar(code);
-    return text;
-}
 
 Currency whole(std::int64_t n)
 {
