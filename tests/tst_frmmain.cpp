@@ -1,4 +1,5 @@
 #include "frmmain.h"
+#include "texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,19 +12,6 @@
 #include <memory>
 
 namespace {
-
-QString repeated(QChar ch, qsizetype n)
-{
-    return QString(n, ch);
-}
-
-QString chars(std::initializer_list<char16_t> codes)
-{
-    QString text;
-    for (const char16_t code : codes)
-        text += QChar(code);
-    return text;
-}
 
 // How a person leaves a field.
 enum class Way { Tab, Backtab, Click, AccessKey };
@@ -52,6 +40,9 @@ private slots:
 
     void commit_data();
     void commit();
+    void foreignTextIsPutBackSilently_data();
+    void foreignTextIsPutBackSilently();
+    void putBackTextIsCommittedAsItReads();
     void everyWayOfLeavingCommits_data();
     void everyWayOfLeavingCommits();
     void hexWalkThrough();
@@ -267,6 +258,13 @@ void tst_frmMain::commit_data()
     QTest::newRow("ascii-space-A")
         << 4 << " A" << QStringList { "10000001000001", "20101", "8257", "2041", " A" } << 0;
     QTest::newRow("ascii-seven-rejected") << 4 << "ABCDEFG" << StartFields << 1;
+    QTest::newRow("hex-ff-upper-cased")
+        << 3 << "ff" << QStringList { "11111111", "377", "255", "FF", QString(y) } << 0;
+    QTest::newRow("dec-minus-zero-is-zero")
+        << 2 << "-0" << QStringList { "", "", "0", "", "" } << 0;
+    QTest::newRow("dec-15-nines-rejected") << 2 << "999999999999999" << StartFields << 1;
+    QTest::newRow("ascii-any-text-passes")
+        << 4 << "fg" << QStringList { "110011001100111", "63147", "26215", "6667", "fg" } << 0;
     QTest::newRow("ascii-outside-code-page-rejected")
         << 4 << QString(QChar(0x0100)) << StartFields << 1;
 }
@@ -285,6 +283,66 @@ void tst_frmMain::commit()
     QCOMPARE(fieldTexts(), fields);
     QCOMPARE(rememberedTexts(), fields);
     QCOMPARE(this->beeps->count(), beeps);
+}
+
+void tst_frmMain::foreignTextIsPutBackSilently_data()
+{
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("bin-102") << 0 << "102";
+    QTest::newRow("bin-inner-space") << 0 << "1 0";
+    QTest::newRow("bin-tab") << 0 << "1\t";
+    QTest::newRow("oct-8") << 1 << "8";
+    QTest::newRow("hex-fg") << 3 << "fg";
+    QTest::newRow("hex-minus") << 3 << "-1";
+    QTest::newRow("dec-007") << 2 << "007";
+    QTest::newRow("dec-plus-5") << 2 << "+5";
+    QTest::newRow("dec-1.5") << 2 << "1.5";
+    QTest::newRow("dec-1e3") << 2 << "1e3";
+    QTest::newRow("dec-5-minus") << 2 << "5-";
+    QTest::newRow("dec-lone-minus") << 2 << "-";
+    QTest::newRow("dec-16-digits") << 2 << "1000000000000000";
+    QTest::newRow("dec-1e999") << 2 << "1e999";
+    QTest::newRow("dec-32767-digits") << 2 << repeated(u'9', 32767);
+    QTest::newRow("dec-emptied") << 2 << "";
+}
+
+// A text with a character outside its field's notation gets the remembered text back without a
+// beep, and the commit goes on with that.
+void tst_frmMain::foreignTextIsPutBackSilently()
+{
+    QFETCH(int, Index);
+    QFETCH(QString, text);
+
+    enter(2);
+    type("65");
+    leave(Way::Tab, 3);
+    const QStringList sixtyFive = { "1000001", "101", "65", "41", "A" };
+    QCOMPARE(fieldTexts(), sixtyFive);
+
+    enter(Index);
+    paste(text);
+    leave(Way::Tab, (Index + 1) % frmMain::FieldCount);
+
+    QCOMPARE(fieldTexts(), sixtyFive);
+    QCOMPARE(rememberedTexts(), sixtyFive);
+    QCOMPARE(beeps->count(), 0);
+}
+
+// The put-back text is read like any other: 48 ones read as 2^48 - 1, not as -1.
+void tst_frmMain::putBackTextIsCommittedAsItReads()
+{
+    enter(2);
+    type("-1");
+    leave(Way::Tab, 3);
+    enter(0);
+    type("2");
+    leave(Way::Tab, 1);
+
+    QCOMPARE(field(0)->text(), repeated(u'1', 48));
+    QCOMPARE(field(2)->text(), "281474976710655");
+    QCOMPARE(beeps->count(), 0);
 }
 
 void tst_frmMain::everyWayOfLeavingCommits_data()

@@ -190,11 +190,26 @@ void frmMain::txtData_LostFocus(int Index)
     }
     if (field->text() == strPrev[Index])
         return;
+    CheckInput(Index);
     if (!ReadField(Index)) {
         Restore(Index);
         return;
     }
     WriteFields();
+}
+
+void frmMain::CheckInput(int Index)
+{
+    QLineEdit *field = txtData[Index];
+    const FieldRow &row = Fields[Index];
+    if (!row.allowed)
+        return;
+    if (Index == HexIndex)
+        field->setText(field->text().toUpper());
+    // A rejected text is put back silently; the commit then goes on with it.
+    const bool plain = Index != DecimalIndex || mdlCode::IsPlainInteger(field->text());
+    if (!plain || !mdlCode::HasOnlyChars(field->text(), QString::fromUtf16(row.allowed)))
+        field->setText(strPrev[Index]);
 }
 
 bool frmMain::ReadField(int Index)
@@ -203,10 +218,11 @@ bool frmMain::ReadField(int Index)
     // Read into a scratch value, so that a failed read leaves the current value whole.
     Currency value;
     if (Index == DecimalIndex) {
-        if (!mdlCode::IsPlainInteger(text))
-            return false;
-        const auto decimal = Currency::fromDouble(text.toDouble());
-        if (!decimal)
+        // The input check lets only plain integers of at most 15 digits through; they read
+        // exactly as a double.
+        bool isNumber = false;
+        const auto decimal = Currency::fromDouble(text.toDouble(&isNumber));
+        if (!isNumber || !decimal)
             return false;
         value = *decimal;
     } else if (!mdlCode::TextToValue(text, value, Fields[Index].radix, Fields[Index].asciiMode)) {

@@ -34,6 +34,7 @@ private:
     void Form_Load();
     void txtData_GotFocus(int Index);
     void txtData_LostFocus(int Index);
+    void CheckInput(int Index);
     [[nodiscard]] bool ReadField(int Index);
     void WriteFields();
     void Restore(int Index);
