@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,6 +44,10 @@ private slots:
     void foreignTextIsPutBackSilently_data();
     void foreignTextIsPutBackSilently();
     void putBackTextIsCommittedAsItReads();
+    void sizes_data();
+    void sizes();
+    void sizeCaptionAsWideAsItsLabelStays_data();
+    void sizeCaptionAsWideAsItsLabelStays();
     void everyWayOfLeavingCommits_data();
     void everyWayOfLeavingCommits();
     void hexWalkThrough();
@@ -55,6 +60,7 @@ private:
     QLineEdit *field(int Index) const;
     QStringList fieldTexts() const;
     QStringList rememberedTexts() const;
+    QStringList sizeTexts() const;
     QWidget *focused() const { return QApplication::focusWidget(); }
     void enter(int Index);
     void type(const QString &text);
@@ -83,6 +89,14 @@ QStringList tst_frmMain::rememberedTexts() const
     QStringList texts;
     for (int Index = 0; Index < frmMain::FieldCount; ++Index)
         texts << window->rememberedText(Index);
+    return texts;
+}
+
+QStringList tst_frmMain::sizeTexts() const
+{
+    QStringList texts;
+    for (const char *name : { "lblkb", "lblMb", "lblGb", "lblTb" })
+        texts << window->findChild<QLabel *>(name)->text();
     return texts;
 }
 
@@ -343,6 +357,89 @@ void tst_frmMain::putBackTextIsCommittedAsItReads()
     QCOMPARE(field(0)->text(), repeated(u'1', 48));
     QCOMPARE(field(2)->text(), "281474976710655");
     QCOMPARE(beeps->count(), 0);
+}
+
+void tst_frmMain::sizes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QStringList>("sizes");
+
+    const QString wide = "########";
+    QTest::newRow("one-kb") << "nl_NL"
+                            << "1024" << QStringList { "1,0", "0,0", "0,0", "0,0" };
+    QTest::newRow("one-Mb-nl") << "nl_NL"
+                               << "1048576" << QStringList { "1.024,0", "1,0", "0,0", "0,0" };
+    QTest::newRow("one-Mb-en") << "en_US"
+                               << "1048576" << QStringList { "1,024.0", "1.0", "0.0", "0.0" };
+    QTest::newRow("halfway-rounds-up") << "nl_NL"
+                                       << "256" << QStringList { "0,3", "0,0", "0,0", "0,0" };
+    QTest::newRow("minus-1-has-no-sign") << "nl_NL"
+                                         << "-1" << QStringList { "0,0", "0,0", "0,0", "0,0" };
+    QTest::newRow("max") << "nl_NL"
+                         << "281474976710655" << QStringList { wide, wide, "262.144,0", "256,0" };
+    QTest::newRow("bottom-of-range")
+        << "nl_NL"
+        << "-922337203685477" << QStringList { wide, wide, "-858.993,5", "-838,9" };
+}
+
+void tst_frmMain::sizes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, decimal);
+    QFETCH(QStringList, sizes);
+
+    QLocale::setDefault(QLocale(locale));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+
+    enter(2);
+    type(decimal);
+    leave(Way::Tab, 3);
+    QCOMPARE(sizeTexts(), sizes);
+
+    // A rejected text leaves the sizes as they were.
+    type("1000000000000");
+    leave(Way::Tab, 4);
+    QCOMPARE(beeps->count(), 1);
+    QCOMPARE(sizeTexts(), sizes);
+}
+
+void tst_frmMain::sizeCaptionAsWideAsItsLabelStays_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("kb") << "lblkb" << 1048576LL << "1.024,0";
+    QTest::newRow("Mb") << "lblMb" << 1073741824LL << "1.024,0";
+    QTest::newRow("Gb-deep-negative") << "lblGb" << -922337203685477LL << "-858.993,5";
+    QTest::newRow("Tb-deep-negative") << "lblTb" << -922337203685477LL << "-838,9";
+}
+
+// Measured in the label's own font: a figure exactly as wide as its label is shown whole, and
+// one pixel less makes it too wide, for every size label.
+void tst_frmMain::sizeCaptionAsWideAsItsLabelStays()
+{
+    QFETCH(QString, label);
+    QFETCH(qint64, value);
+    QFETCH(QString, caption);
+
+    QLocale::setDefault(QLocale("nl_NL"));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    auto *size = window->findChild<QLabel *>(label);
+    const int width = size->fontMetrics().horizontalAdvance(caption);
+
+    size->resize(width, size->height());
+    enter(2);
+    type(QString::number(value));
+    leave(Way::Tab, 3);
+    QCOMPARE(size->text(), caption);
+
+    size->resize(width - 1, size->height());
+    enter(2);
+    type(QString::number(value + 1));
+    leave(Way::Tab, 3);
+    QCOMPARE(size->text(), "########");
 }
 
 void tst_frmMain::everyWayOfLeavingCommits_data()

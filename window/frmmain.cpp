@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "mdlcode.h"
+#include "sizetext.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -80,6 +81,24 @@ constexpr FieldRow Fields[frmMain::FieldCount] = {
     { 256, true, nullptr },
 };
 
+struct SizeRow
+{
+    const char *label;
+    int divisions; // by 1024
+};
+
+// Each figure that is wider than its label shows as "########" instead of being clipped to a
+// shorter, wrong-looking one. From 0 upwards only kb and Mb can be too wide; the deepest
+// negative values make Gb too wide as well.
+constexpr SizeRow Sizes[frmMain::SizeCount] = {
+    { "lblkb", 1 },
+    { "lblMb", 2 },
+    { "lblGb", 3 },
+    { "lblTb", 4 },
+};
+
+const QString TooWide = QStringLiteral("########");
+
 QString withoutOuterSpaces(const QString &text)
 {
     qsizetype first = 0;
@@ -135,6 +154,8 @@ frmMain::frmMain(QWidget *parent)
     }
     for (int Index = 0; Index < FieldCount; ++Index)
         captions[Index]->setBuddy(txtData[Index]);
+    for (int i = 0; i < SizeCount; ++i)
+        sizeLabels[i] = findChild<QLabel *>(QString::fromUtf8(Sizes[i].label));
 
     connect(this, &frmMain::beeped, qApp, &QApplication::beep);
     Form_Load();
@@ -196,6 +217,7 @@ void frmMain::txtData_LostFocus(int Index)
         return;
     }
     WriteFields();
+    UpdateSizes();
 }
 
 void frmMain::CheckInput(int Index)
@@ -250,4 +272,18 @@ void frmMain::Restore(int Index)
 {
     txtData[Index]->setText(strPrev[Index]);
     emit beeped();
+}
+
+void frmMain::UpdateSizes()
+{
+    const QLocale locale;
+    for (int i = 0; i < SizeCount; ++i) {
+        QLabel *label = sizeLabels[i];
+        double quotient = curValue.toDouble();
+        for (int division = 0; division < Sizes[i].divisions; ++division)
+            quotient /= 1024.0;
+        const QString caption = SizeText(quotient, locale);
+        const bool fits = label->fontMetrics().horizontalAdvance(caption) <= label->width();
+        label->setText(fits ? caption : TooWide);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 
 /// The converter: one value shown in five notations and as four byte sizes. A field that is
@@ -17,6 +18,7 @@ class frmMain : public QDialog
 
 public:
     static constexpr int FieldCount = 5;
+    static constexpr int SizeCount = 4;
 
     explicit frmMain(QWidget *parent = nullptr);
 
@@ -37,10 +39,12 @@ private:
     void CheckInput(int Index);
     [[nodiscard]] bool ReadField(int Index);
     void WriteFields();
+    void UpdateSizes();
     void Restore(int Index);
     int fieldIndex(const QObject *object) const;
 
     std::array<QLineEdit *, FieldCount> txtData {};
     std::array<QString, FieldCount> strPrev;
     Currency curValue;
+    std::array<QLabel *, SizeCount> sizeLabels {};
 };
