@@ -1,10 +1,17 @@
 #include "frmmain.h"
+#include "platformchoice.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
+    if (PrefersXcb(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+            std::span(argv, std::size_t(argc))))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("org.zandrik.Zandrik"));
     frmMain window;
     window.show();
     return app.exec();

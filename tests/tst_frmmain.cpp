@@ -1,6 +1,7 @@
 #include "frmmain.h"
 #include "texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -38,6 +39,7 @@ private slots:
     void placesEveryControl_data();
     void placesEveryControl();
     void accessKeysLeadToTheirFields();
+    void screenReadersHearCaptionsAndWholeSizes();
 
     void commit_data();
     void commit();
@@ -232,6 +234,27 @@ void tst_frmMain::accessKeysLeadToTheirFields()
         QCOMPARE(field(Index)->selectedText(), field(Index)->text());
     }
     QCOMPARE(beeps->count(), 0);
+}
+
+void tst_frmMain::screenReadersHearCaptionsAndWholeSizes()
+{
+    const auto spoken = [](QObject *object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    const QStringList captions = { "Binair", "Octaal", "Decimaal", "Hexadecimaal", "ASCII" };
+    for (int Index = 0; Index < frmMain::FieldCount; ++Index)
+        QCOMPARE(spoken(field(Index)), captions[Index]);
+
+    QLocale::setDefault(QLocale("nl_NL"));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    auto *lblkb = window->findChild<QLabel *>("lblkb");
+    QCOMPARE(spoken(lblkb), "0,0 kb");
+    enter(3);
+    type(repeated(u'F', 12));
+    leave(Way::Tab, 4);
+    QCOMPARE(lblkb->text(), "########");
+    QCOMPARE(spoken(lblkb), "274.877.906.944,0 kb");
+    QCOMPARE(spoken(window->findChild<QLabel *>("lblTb")), "256,0 Tb");
 }
 
 void tst_frmMain::commit_data()

@@ -84,6 +84,7 @@ constexpr FieldRow Fields[frmMain::FieldCount] = {
 struct SizeRow
 {
     const char *label;
+    const char16_t *unit;
     int divisions; // by 1024
 };
 
@@ -91,13 +92,18 @@ struct SizeRow
 // shorter, wrong-looking one. From 0 upwards only kb and Mb can be too wide; the deepest
 // negative values make Gb too wide as well.
 constexpr SizeRow Sizes[frmMain::SizeCount] = {
-    { "lblkb", 1 },
-    { "lblMb", 2 },
-    { "lblGb", 3 },
-    { "lblTb", 4 },
+    { "lblkb", u"kb", 1 },
+    { "lblMb", u"Mb", 2 },
+    { "lblGb", u"Gb", 3 },
+    { "lblTb", u"Tb", 4 },
 };
 
 const QString TooWide = QStringLiteral("########");
+
+QString spokenSize(const QString &caption, const char16_t *unit)
+{
+    return caption + u' ' + QString::fromUtf16(unit);
+}
 
 QString withoutOuterSpaces(const QString &text)
 {
@@ -154,8 +160,10 @@ frmMain::frmMain(QWidget *parent)
     }
     for (int Index = 0; Index < FieldCount; ++Index)
         captions[Index]->setBuddy(txtData[Index]);
-    for (int i = 0; i < SizeCount; ++i)
+    for (int i = 0; i < SizeCount; ++i) {
         sizeLabels[i] = findChild<QLabel *>(QString::fromUtf8(Sizes[i].label));
+        sizeLabels[i]->setAccessibleName(spokenSize(sizeLabels[i]->text(), Sizes[i].unit));
+    }
 
     connect(this, &frmMain::beeped, qApp, &QApplication::beep);
     Form_Load();
@@ -285,5 +293,7 @@ void frmMain::UpdateSizes()
         const QString caption = SizeText(quotient, locale);
         const bool fits = label->fontMetrics().horizontalAdvance(caption) <= label->width();
         label->setText(fits ? caption : TooWide);
+        // A screen reader gets the whole figure even where the label cannot show it.
+        label->setAccessibleName(spokenSize(caption, Sizes[i].unit));
     }
 }
