@@ -53,6 +53,7 @@ private slots:
     void everyWayOfLeavingCommits_data();
     void everyWayOfLeavingCommits();
     void hexWalkThrough();
+    void everyByteThroughTheAsciiField();
     void unreadableTextIsPutBackWithOneBeep();
     void unchangedFieldDoesNothing();
     void contextMenuDoesNotCommit();
@@ -500,6 +501,27 @@ void tst_frmMain::hexWalkThrough()
 
     QCOMPARE(fieldTexts(), (QStringList { "11111111", "377", "255", "FF", QString(QChar(0xFF)) }));
     QCOMPARE(field(4)->selectedText(), QString(QChar(0xFF)));
+    QCOMPARE(beeps->count(), 0);
+}
+
+// Each byte, control characters and code 0 among them, is written into the ASCII field as its
+// character, stays there whole, and reads back as the same byte.
+void tst_frmMain::everyByteThroughTheAsciiField()
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        enter(2);
+        type(QString::number(0x4100 + byte));
+        leave(Way::Tab, 3);
+        const QString written = field(4)->text();
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(written[0], u'A');
+        QCOMPARE(window->rememberedText(4), written);
+
+        enter(4);
+        paste(QStringLiteral("B") + written[1]);
+        leave(Way::Tab, 0);
+        QCOMPARE(field(2)->text(), QString::number(0x4200 + byte));
+    }
     QCOMPARE(beeps->count(), 0);
 }
 

@@ -1,0 +1,278 @@
+// A long seeded session of random edits, made as a person makes them, with the window's promises
+// checked after every field that is left. ZANDRIK_SESSION_SEED replays or varies a session.
+#include "frmmain.h"
+#include "mdlcode.h"
+#include "sizetext.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+constexpr int Actions = 4000;
+constexpr std::int16_t Radices[frmMain::FieldCount] = { 2, 8, 10, 16, 256 };
+constexpr Qt::Key AccessKeys[frmMain::FieldCount]
+    = { Qt::Key_B, Qt::Key_O, Qt::Key_D, Qt::Key_H, Qt::Key_A };
+const char *const SizeLabels[] = { "lblkb", "lblMb", "lblGb", "lblTb" };
+const char16_t *const Units[] = { u"kb", u"Mb", u"Gb", u"Tb" };
+
+// Characters a person may type or paste: digits and letters of every field, signs, spaces and
+// tabs, control characters, Latin-1 and Windows-1252 letters, right-to-left text, and emoji.
+const QString Pool
+    = QString::fromUtf8("0123456789ABCDEFabcdefgxyz-+.e ,\t€é\u00FF\u05D0\u0627\u202E") + QChar(0)
+    + QChar(1) + QChar(0x81) + QChar(0x100) + QString::fromUtf8("\xF0\x9F\x98\x80");
+
+struct Snapshot
+{
+    QStringList fields;
+    QStringList sizes;
+    friend bool operator==(const Snapshot &, const Snapshot &) = default;
+};
+
+class Session
+{
+public:
+    explicit Session(quint64 seed)
+        : random(seed)
+    { }
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    QString digits(int Index, int length)
+    {
+        static const QString alphabet = QStringLiteral("0123456789ABCDEF");
+        const int radix = Index == 2 ? 10 : Radices[Index];
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += radix == 256 ? QChar(char16_t(32 + below(95))) : alphabet[below(radix)];
+        return text;
+    }
+
+    QString anyText(int length)
+    {
+        QString text;
+        while (text.size() < length) {
+            const int at = below(int(Pool.size()));
+            text += Pool[at];
+            if (Pool[at].isHighSurrogate())
+                text += Pool[at + 1];
+        }
+        return text;
+    }
+
+    /// A text for field Index, and whether a keyboard can type it.
+    std::pair<QString, bool> text(int Index)
+    {
+        switch (below(8)) {
+        case 0:
+        case 1:
+        case 2:
+            return { digits(Index, below(chance(80) ? 14 : 60)), Index != 4 };
+        case 3: {
+            const qint64 near = chance(50) ? (qint64(1) << 48) : 922'337'203'685'477;
+            return { QString::number((chance(50) ? near : -near) + below(5) - 2), true };
+        }
+        case 4:
+            return { QStringLiteral("  ") + digits(Index, 1 + below(6)) + QStringLiteral(" "),
+                Index != 4 };
+        case 5:
+            return { QString(1 + below(32767), chance(50) ? u'0' : u'9'), false };
+        default:
+            return { anyText(below(chance(90) ? 10 : 400)), false };
+        }
+    }
+
+    std::mt19937_64 random;
+};
+
+} // namespace
+
+class tst_Session : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsAlwaysAgreeOnOneValue();
+};
+
+void tst_Session::fieldsAlwaysAgreeOnOneValue()
+{
+    const quint64 seed = qEnvironmentVariableIsSet("ZANDRIK_SESSION_SEED")
+        ? qEnvironmentVariable("ZANDRIK_SESSION_SEED").toULongLong()
+        : 20261212;
+    QLocale::setDefault(QLocale("nl_NL"));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+
+    frmMain window;
+    QSignalSpy beeps(&window, &frmMain::beeped);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const auto field = [&](int Index) {
+        return window.findChild<QLineEdit *>(QStringLiteral("txtData%1").arg(Index));
+    };
+    const auto snapshot = [&] {
+        Snapshot now;
+        for (int Index = 0; Index < frmMain::FieldCount; ++Index)
+            now.fields << field(Index)->text();
+        for (const char *name : SizeLabels) {
+            auto *label = window.findChild<QLabel *>(name);
+            now.sizes << label->text()
+                      << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+        return now;
+    };
+
+    Session session(seed);
+    QStringList log;
+    const auto failure = [&](const QString &what) {
+        return QStringLiteral("%1\nseed %2 (ZANDRIK_SESSION_SEED), the last actions:\n%3")
+            .arg(what)
+            .arg(seed)
+            .arg(log.mid(qMax(0, log.size() - 12)).join(u'\n'));
+    };
+    const auto require = [&](bool holds, const QString &what) {
+        if (!holds)
+            QTest::qFail(qPrintable(failure(what)), __FILE__, __LINE__);
+        return holds;
+    };
+
+    int at = 0;
+    bool committedOnce = false;
+    for (int action = 0; action < Actions; ++action) {
+        const Snapshot before = snapshot();
+        QLineEdit *edit = field(at);
+        QCOMPARE(QApplication::focusWidget(), edit);
+
+        // Edit the field, or leave it as it is.
+        if (session.chance(85)) {
+            const auto [text, typeable] = session.text(at);
+            if (typeable && text.size() < 80) {
+                QTest::keyClicks(edit, text);
+                log << QStringLiteral("type %1 into field %2").arg(text).arg(at);
+            } else {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                log << QStringLiteral("paste %1 (%2 characters) into field %3")
+                           .arg(text.left(40))
+                           .arg(text.size())
+                           .arg(at);
+            }
+        }
+
+        // What the window must make of the text: trimmed, checked, then read or rejected.
+        QString text = edit->text();
+        const QString prev = window.rememberedText(at);
+        if (at != 4) {
+            while (text.startsWith(u' '))
+                text.remove(0, 1);
+            while (text.endsWith(u' '))
+                text.chop(1);
+        }
+        const bool changed = text != prev;
+        if (at == 3)
+            text = text.toUpper();
+        static const QString allowed[] = { "01", "01234567", "-0123456789", "0123456789ABCDEF" };
+        if (at != 4
+            && (!mdlCode::HasOnlyChars(text, allowed[at])
+                || (at == 2 && !mdlCode::IsPlainInteger(text))))
+            text = prev;
+        Currency expected;
+        bool readable = false;
+        if (at == 2) {
+            const auto value = Currency::fromDouble(text.toDouble());
+            readable = value && *value < mdlCode::ValueLimit;
+            expected = value.value_or(Currency());
+        } else {
+            readable = mdlCode::TextToValue(text, expected, Radices[at], at == 4);
+        }
+
+        // Leave it, as a person does, for another field.
+        int to = at;
+        switch (session.below(4)) {
+        case 0:
+            to = (at + 1) % frmMain::FieldCount;
+            QTest::keyClick(edit, Qt::Key_Tab);
+            log << QStringLiteral("Tab");
+            break;
+        case 1:
+            to = (at + frmMain::FieldCount - 1) % frmMain::FieldCount;
+            QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+            log << QStringLiteral("Shift+Tab");
+            break;
+        case 2:
+            to = (at + 1 + session.below(frmMain::FieldCount - 1)) % frmMain::FieldCount;
+            QTest::mouseClick(field(to), Qt::LeftButton);
+            log << QStringLiteral("click field %1").arg(to);
+            break;
+        default:
+            to = (at + 1 + session.below(frmMain::FieldCount - 1)) % frmMain::FieldCount;
+            QTest::keyClick(edit, AccessKeys[to], Qt::AltModifier);
+            log << QStringLiteral("Alt+%1").arg(QKeySequence(AccessKeys[to]).toString());
+            break;
+        }
+        if (!require(QApplication::focusWidget() == field(to), "focus did not move"))
+            return;
+
+        const Snapshot after = snapshot();
+        const int beeped = int(beeps.size());
+        beeps.clear();
+        if (!changed || !readable) {
+            if (!require(after == before, "a text that was not committed changed something")
+                || !require(beeped == (changed ? 1 : 0), QStringLiteral("%1 beeps").arg(beeped)))
+                return;
+        } else {
+            committedOnce = true;
+            if (!require(beeped == 0, "a readable text beeped")
+                || !require(after.fields[2] == QString::number(expected.whole()),
+                    "the decimal field shows another value than was read"))
+                return;
+        }
+        for (int Index = 0; Index < frmMain::FieldCount; ++Index) {
+            if (!require(after.fields[Index] == window.rememberedText(Index),
+                    QStringLiteral("field %1 differs from its remembered text").arg(Index)))
+                return;
+        }
+
+        // All fields and sizes show the decimal field's value, once a first commit has
+        // replaced the start texts.
+        if (!committedOnce) {
+            if (!require(after.fields == QStringList({ "0", "0", "0", "0", "" }),
+                    "the start texts changed without a commit"))
+                return;
+            at = to;
+            continue;
+        }
+        const qint64 decimal = after.fields[2].toLongLong();
+        const Currency value = *Currency::fromWhole(decimal);
+        for (const int Index : { 0, 1, 3, 4 }) {
+            const QString written = mdlCode::ValueToText(value, Radices[Index], Index == 4);
+            if (!require(after.fields[Index] == written,
+                    QStringLiteral("field %1 disagrees with %2").arg(Index).arg(decimal)))
+                return;
+        }
+        double quotient = double(decimal);
+        for (int i = 0; i < 4; ++i) {
+            quotient /= 1024.0;
+            const QString figure = SizeText(quotient, QLocale());
+            const QString shown = after.sizes[2 * i];
+            if (!require(after.sizes[2 * i + 1] == figure + u' ' + QString::fromUtf16(Units[i])
+                        && (shown == figure || shown == QStringLiteral("########")),
+                    QStringLiteral("%1 disagrees with %2").arg(SizeLabels[i]).arg(decimal)))
+                return;
+        }
+        at = to;
+    }
+}
+
+QTEST_MAIN(tst_Session)
+#include "tst_session.moc"
