@@ -29,3 +29,11 @@ for file in \
   grep -qx -- "$file" <<<"$files" || fail "missing $file"
 done
 echo "ok - installs the executable, desktop entry, metainfo and icons"
+
+# The utility links only system libraries: a run path would only make the loader search more
+# places, and an empty entry would search the current directory.
+dpkg-deb -x "$deb" "$out/root"
+if readelf -d "$out/root/usr/bin/zandrik" | grep -qE 'RPATH|RUNPATH'; then
+  fail "the executable carries a run path: $(readelf -d "$out/root/usr/bin/zandrik" | grep PATH)"
+fi
+echo "ok - no run path"
