@@ -1,12 +1,12 @@
 #include "frmmain.h"
 
+#include "appicon.h"
 #include "mdlcode.h"
 #include "sizetext.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -124,10 +124,7 @@ frmMain::frmMain(QWidget *parent)
             | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Zandrik"));
-    QIcon icon;
-    for (const int size : { 16, 32, 48 })
-        icon.addFile(QStringLiteral(":/zandrik/zandrik-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(AppIcon());
     setFixedSize(px(ClientWidth), px(ClientHeight));
 
     // A condensed face keeps "Hexadecimaal" and the widest figures inside their labels.
