@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace mdlCode {
 
@@ -68,12 +69,13 @@ QString DigitText(std::int16_t &digit, bool asciiMode)
     return QString(QChar(char16_t(ZeroChar + digit)));
 }
 
-QString JoinDigit(const QString &result, QString &digitText, bool asciiMode)
+QString JoinDigit(QString result, QString &digitText, bool asciiMode)
 {
     const QChar zero = asciiMode ? QChar(char16_t(0)) : QChar(ZeroChar);
     if (result.isEmpty() && digitText.size() == 1 && digitText[0] == zero)
         digitText.clear();
-    return result + digitText;
+    result += digitText;
+    return result;
 }
 
 QString ValueToText(const Currency &value, std::int16_t radix, bool asciiMode)
@@ -93,7 +95,7 @@ QString ValueToText(const Currency &value, std::int16_t radix, bool asciiMode)
         for (int i = digitsPerHalf; i >= 1; --i) {
             auto digit = std::int16_t((half >> (digitBits * (i - 1))) & (radix - 1));
             QString digitText = DigitText(digit, asciiMode);
-            result = JoinDigit(result, digitText, asciiMode);
+            result = JoinDigit(std::move(result), digitText, asciiMode);
         }
     }
     return result;

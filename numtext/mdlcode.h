@@ -33,8 +33,9 @@ std::optional<std::int16_t> DigitValue(QChar ch, bool asciiMode);
 QString DigitText(std::int16_t &digit, bool asciiMode);
 
 /// result followed by digitText, except that a leading zero digit is dropped: then digitText
-/// is cleared in the caller's variable.
-QString JoinDigit(const QString &result, QString &digitText, bool asciiMode);
+/// is cleared in the caller's variable. result is taken by value so that a caller building a
+/// text can move it in and have the digit appended in place.
+QString JoinDigit(QString result, QString &digitText, bool asciiMode);
 
 /// The low 48 bits of value's two's complement in radix 2, 8, 16, or 256 with asciiMode,
 /// most significant digit first, without leading zeros; empty for 0.

@@ -139,6 +139,7 @@ frmMain::frmMain(QWidget *parent)
         if (row.kind == Kind::Field) {
             auto *field = new QLineEdit(QString::fromUtf8(row.caption), this);
             field->setAlignment(row.alignment);
+            field->setMaxLength(int(mdlCode::MaxTextLength));
             field->installEventFilter(this);
             txtData[row.field] = field;
             if (previousField)
@@ -170,7 +171,6 @@ void frmMain::Form_Load()
 {
     for (int Index = 0; Index < FieldCount; ++Index)
         strPrev[Index] = txtData[Index]->text();
-    curValue = Currency();
     txtData[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -265,9 +265,12 @@ void frmMain::WriteFields()
 {
     for (int Index = 0; Index < FieldCount; ++Index) {
         const FieldRow &row = Fields[Index];
-        txtData[Index]->setText(Index == DecimalIndex
-                ? QString::number(curValue.whole())
-                : mdlCode::ValueToText(curValue, row.radix, row.asciiMode));
+        const QString text = Index == DecimalIndex
+            ? QString::number(curValue.whole())
+            : mdlCode::ValueToText(curValue, row.radix, row.asciiMode);
+        // Setting a text lays it out anew; a field that already shows it is left alone.
+        if (txtData[Index]->text() != text)
+            txtData[Index]->setText(text);
         // Remember what the field holds, not what was written to it.
         strPrev[Index] = txtData[Index]->text();
     }
