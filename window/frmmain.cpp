@@ -231,8 +231,11 @@ void frmMain::CheckInput(int Index)
     const FieldRow &row = Fields[Index];
     if (!row.allowed)
         return;
-    if (Index == HexIndex)
-        field->setText(field->text().toUpper());
+    if (Index == HexIndex) {
+        const QString upper = field->text().toUpper();
+        if (upper != field->text())
+            field->setText(upper);
+    }
     // A rejected text is put back silently; the commit then goes on with it.
     const bool plain = Index != DecimalIndex || mdlCode::IsPlainInteger(field->text());
     if (!plain || !mdlCode::HasOnlyChars(field->text(), QString::fromUtf16(row.allowed)))
