@@ -53,6 +53,7 @@ private slots:
     void everyWayOfLeavingCommits_data();
     void everyWayOfLeavingCommits();
     void hexWalkThrough();
+    void longFiguresShowTheirStart();
     void everyByteThroughTheAsciiField();
     void unreadableTextIsPutBackWithOneBeep();
     void unchangedFieldDoesNothing();
@@ -420,6 +421,11 @@ void tst_frmMain::sizes()
     type(decimal);
     leave(Way::Tab, 3);
     QCOMPARE(sizeTexts(), sizes);
+    // Whatever a size label shows, "########" included, it shows whole.
+    for (const char *name : { "lblkb", "lblMb", "lblGb", "lblTb" }) {
+        auto *label = window->findChild<QLabel *>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
 
     // A rejected text leaves the sizes as they were.
     type("1000000000000");
@@ -502,6 +508,22 @@ void tst_frmMain::hexWalkThrough()
     QCOMPARE(fieldTexts(), (QStringList { "11111111", "377", "255", "FF", QString(QChar(0xFF)) }));
     QCOMPARE(field(4)->selectedText(), QString(QChar(0xFF)));
     QCOMPARE(beeps->count(), 0);
+}
+
+// A field too narrow for its figure shows the sign and the leading digits once it is left.
+void tst_frmMain::longFiguresShowTheirStart()
+{
+    enter(2);
+    type("-922337203685477");
+    leave(Way::Tab, 3);
+    for (const int Index : { 0, 1, 2, 4 })
+        QCOMPARE(field(Index)->cursorPosition(), 0);
+
+    type("1000000000000");
+    leave(Way::Tab, 4);
+    QCOMPARE(beeps->count(), 1);
+    QCOMPARE(field(3)->text(), "B923A29C779B");
+    QCOMPARE(field(3)->cursorPosition(), 0);
 }
 
 // Each byte, control characters and code 0 among them, is written into the ASCII field as its

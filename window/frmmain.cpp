@@ -105,6 +105,13 @@ QString spokenSize(const QString &caption, const char16_t *unit)
     return caption + u' ' + QString::fromUtf16(unit);
 }
 
+// A figure longer than its field shows its sign and most significant digits, not its tail.
+// The field the focus enters selects its text, which shows the tail again while it is edited.
+void showStart(QLineEdit *field)
+{
+    field->setCursorPosition(0);
+}
+
 QString withoutOuterSpaces(const QString &text)
 {
     qsizetype first = 0;
@@ -162,6 +169,13 @@ frmMain::frmMain(QWidget *parent)
         sizeLabels[i] = findChild<QLabel *>(QString::fromUtf8(Sizes[i].label));
         sizeLabels[i]->setAccessibleName(spokenSize(sizeLabels[i]->text(), Sizes[i].unit));
     }
+    // "########" is itself wider than a size label in the window's font; it is shown squeezed
+    // to fit, so that it is never clipped to fewer marks.
+    const int tooWideWidth = fontMetrics().horizontalAdvance(TooWide);
+    const int labelWidth = sizeLabels[0]->width();
+    tooWideFont = font();
+    if (tooWideWidth > labelWidth)
+        tooWideFont.setStretch(tooWideFont.stretch() * labelWidth / tooWideWidth);
 
     connect(this, &frmMain::beeped, qApp, &QApplication::beep);
     Form_Load();
@@ -274,6 +288,7 @@ void frmMain::WriteFields()
         // Setting a text lays it out anew; a field that already shows it is left alone.
         if (txtData[Index]->text() != text)
             txtData[Index]->setText(text);
+        showStart(txtData[Index]);
         // Remember what the field holds, not what was written to it.
         strPrev[Index] = txtData[Index]->text();
     }
@@ -282,6 +297,7 @@ void frmMain::WriteFields()
 void frmMain::Restore(int Index)
 {
     txtData[Index]->setText(strPrev[Index]);
+    showStart(txtData[Index]);
     emit beeped();
 }
 
@@ -294,8 +310,9 @@ void frmMain::UpdateSizes()
         for (int division = 0; division < Sizes[i].divisions; ++division)
             quotient /= 1024.0;
         const QString caption = SizeText(quotient, locale);
-        const bool fits = label->fontMetrics().horizontalAdvance(caption) <= label->width();
+        const bool fits = fontMetrics().horizontalAdvance(caption) <= label->width();
         label->setText(fits ? caption : TooWide);
+        label->setFont(fits ? QFont() : tooWideFont);
         // A screen reader gets the whole figure even where the label cannot show it.
         label->setAccessibleName(spokenSize(caption, Sizes[i].unit));
     }

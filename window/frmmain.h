@@ -3,6 +3,7 @@
 #include "currency.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -47,4 +48,5 @@ private:
     std::array<QString, FieldCount> strPrev;
     Currency curValue;
     std::array<QLabel *, SizeCount> sizeLabels {};
+    QFont tooWideFont;
 };
