@@ -62,6 +62,8 @@ xdotool type --delay 30 ff
 key Tab
 expect "hex ff reads as 255" "$(copied d)" 255
 expect "and shows as FF" "$(copied h)" FF
+expect "octal 377" "$(copied o)" 377
+expect "ASCII the character of code 255" "$(copied a)" "ÿ"
 key alt+b
 xdotool type --delay 30 101
 key shift+Tab
