@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtNumeric>
+
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -17,10 +19,10 @@ public:
     constexpr Currency() = default;
 
     /// The whole number n, or nullopt when n × 10,000 leaves the range.
-    static constexpr std::optional<Currency> fromWhole(std::int64_t n)
+    static std::optional<Currency> fromWhole(std::int64_t n)
     {
         std::int64_t count = 0;
-        if (__builtin_mul_overflow(n, Scale, &count))
+        if (qMulOverflow(n, Scale, &count))
             return std::nullopt;
         return Currency(count);
     }
@@ -44,10 +46,10 @@ public:
     }
 
     /// The sum, or nullopt on overflow.
-    [[nodiscard]] constexpr std::optional<Currency> plus(Currency other) const
+    [[nodiscard]] std::optional<Currency> plus(Currency other) const
     {
         std::int64_t sum = 0;
-        if (__builtin_add_overflow(m_count, other.m_count, &sum))
+        if (qAddOverflow(m_count, other.m_count, &sum))
             return std::nullopt;
         return Currency(sum);
     }

@@ -11,7 +11,7 @@
 namespace mdlCode {
 
 /// 2^48: the smallest value too large for the 48-bit notations.
-inline constexpr Currency ValueLimit = *Currency::fromWhole(std::int64_t(1) << 48);
+inline const Currency ValueLimit = *Currency::fromWhole(std::int64_t(1) << 48);
 
 /// The longest text a field holds; its length is a 16-bit signed count.
 inline constexpr qsizetype MaxTextLength = 32'767;
