@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ "$(dpkg-deb -f "$deb" Package)" = zandrik ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra; do
+# The icons go into the hicolor theme, whose index.theme a desktop needs to find them.
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra hicolor-icon-theme; do
   grep -q "\b$dependency\b" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
 echo "ok - depends on $depends"
@@ -33,7 +34,8 @@ echo "ok - installs the executable, desktop entry, metainfo and icons"
 # The utility links only system libraries: a run path would only make the loader search more
 # places, and an empty entry would search the current directory.
 dpkg-deb -x "$deb" "$out/root"
-if readelf -d "$out/root/usr/bin/zandrik" | grep -qE 'RPATH|RUNPATH'; then
-  fail "the executable carries a run path: $(readelf -d "$out/root/usr/bin/zandrik" | grep PATH)"
+dynamic=$(readelf -d "$out/root/usr/bin/zandrik")
+if grep -qE 'RPATH|RUNPATH' <<<"$dynamic"; then
+  fail "the executable carries a run path: $(grep PATH <<<"$dynamic")"
 fi
 echo "ok - no run path"
