@@ -31,7 +31,8 @@ bells() { grep -c bell "$work/bells" || true; }
 start() { # scale factor; sets $window
   QT_SCALE_FACTOR=$1 "$app" 2>/dev/null &
   pids+=($!)
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrik$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrik$') || true
+  window=${window%%$'\n'*}
   [ -n "$window" ] || fail "no window titled Zandrik"
 }
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
@@ -48,7 +49,10 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "minimum size: 312 by 126" <<<"$hints" || fail "minimum size: $hints"
 grep -q "maximum size: 312 by 126" <<<"$hints" || fail "maximum size: $hints"
 echo "ok - not resizable"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" || fail "no _NET_WM_ICON"
+# Read whole before it is searched: grep -q stops at the first match, and the writer's SIGPIPE
+# would fail the pipe under pipefail.
+icon=$(xprop -id "$window" _NET_WM_ICON)
+grep -q "Icon (16 x 16)" <<<"$icon" || fail "no _NET_WM_ICON"
 echo "ok - icon"
 # Motif hints: functions minimise 8 and maximise 16, decorations minimise 32 and maximise 64.
 read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
