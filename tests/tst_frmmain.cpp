@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +23,7 @@ constexpr Qt::Key AccessKeys[frmMain::FieldCount]
     = { Qt::Key_B, Qt::Key_O, Qt::Key_D, Qt::Key_H, Qt::Key_A };
 
 const QStringList StartFields = { "0", "0", "0", "0", "" };
+const QStringList SixtyFive = { "1000001", "101", "65", "41", "A" };
 
 } // namespace
 
@@ -59,6 +61,10 @@ private slots:
     void unchangedFieldDoesNothing();
     void contextMenuDoesNotCommit();
     void anotherWindowDoesNotCommit();
+    void returnCommitsInPlace_data();
+    void returnCommitsInPlace();
+    void escapePutsBackTheRememberedText_data();
+    void escapePutsBackTheRememberedText();
 
 private:
     QLineEdit *field(int Index) const;
@@ -70,6 +76,7 @@ private:
     void type(const QString &text);
     void paste(const QString &text);
     void leave(Way way, int to);
+    void commitSixtyFive();
 
     std::unique_ptr<frmMain> window;
     std::unique_ptr<QSignalSpy> beeps;
@@ -148,6 +155,17 @@ void tst_frmMain::leave(Way way, int to)
     QCOMPARE(focused(), field(to));
 }
 
+// The fixture of the tests that edit a committed value: decimal 65 (A), with Dutch sizes.
+void tst_frmMain::commitSixtyFive()
+{
+    QLocale::setDefault(QLocale("nl_NL"));
+    enter(2);
+    type("65");
+    leave(Way::Tab, 3);
+    QCOMPARE(fieldTexts(), SixtyFive);
+    QCOMPARE(sizeTexts(), (QStringList { "0,1", "0,0", "0,0", "0,0" }));
+}
+
 void tst_frmMain::init()
 {
     window = std::make_unique<frmMain>();
@@ -160,6 +178,7 @@ void tst_frmMain::cleanup()
 {
     beeps.reset();
     window.reset();
+    QLocale::setDefault(QLocale::system());
 }
 
 void tst_frmMain::opensWithItsStartState()
@@ -168,9 +187,16 @@ void tst_frmMain::opensWithItsStartState()
     QCOMPARE(window->size(), QSize(312, 126));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!window->windowIcon().isNull());
+    // A main window that can be put away, never a dialog, and never maximised.
+    QCOMPARE(window->windowType(), Qt::Window);
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // Without a window manager there is no frame: the window itself is centred.
+    const QPoint offCentre
+        = window->geometry().center() - window->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QDebug::toString(offCentre)));
 
     QCOMPARE(fieldTexts(), StartFields);
     QCOMPARE(rememberedTexts(), StartFields);
@@ -620,6 +646,110 @@ void tst_frmMain::anotherWindowDoesNotCommit()
     QCOMPARE(focused(), field(3));
     leave(Way::Tab, 4);
     QCOMPARE(field(2)->text(), "65");
+}
+
+void tst_frmMain::returnCommitsInPlace_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("sizes");
+    QTest::addColumn<int>("beeps");
+
+    const QStringList sizes65 = { "0,1", "0,0", "0,0", "0,0" };
+    const QStringList ff = { "11111111", "377", "255", "FF", QString(QChar(0xFF)) };
+    const QStringList sizesFF = { "0,2", "0,0", "0,0", "0,0" };
+    const QStringList max = { repeated(u'1', 48), repeated(u'7', 16), "-1", repeated(u'F', 12),
+        repeated(QChar(0xFF), 6) };
+    const QStringList sizesMax = { "0,0", "0,0", "0,0", "0,0" };
+
+    for (const auto &[key, name] :
+        { std::pair { Qt::Key_Return, "return" }, std::pair { Qt::Key_Enter, "enter" } }) {
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(name, what))) << int(key);
+        };
+        row("dec-unchanged") << 2 << "65" << SixtyFive << sizes65 << 0;
+        row("hex-ff-readable") << 3 << "ff" << ff << sizesFF << 0;
+        row("dec-minus-1-readable") << 2 << "-1" << max << sizesMax << 0;
+        row("bin-102-put-back") << 0 << "102" << SixtyFive << sizes65 << 0;
+        row("oct-17-digits-unreadable") << 1 << repeated(u'7', 17) << SixtyFive << sizes65 << 1;
+        row("ascii-seven-unreadable") << 4 << "ABCDEFG" << SixtyFive << sizes65 << 1;
+    }
+}
+
+// Return and the keypad's Enter commit the field where it is, as leaving it would, and leave it
+// ready for the next edit with its whole text selected.
+void tst_frmMain::returnCommitsInPlace()
+{
+    QFETCH(int, key);
+    QFETCH(int, Index);
+    QFETCH(QString, text);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, sizes);
+    QFETCH(int, beeps);
+
+    commitSixtyFive();
+    enter(Index);
+    type(text);
+    const Qt::KeyboardModifiers modifiers
+        = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(focused(), Qt::Key(key), modifiers);
+
+    QCOMPARE(fieldTexts(), fields);
+    QCOMPARE(rememberedTexts(), fields);
+    QCOMPARE(sizeTexts(), sizes);
+    QCOMPARE(this->beeps->count(), beeps);
+    QCOMPARE(focused(), field(Index));
+    QCOMPARE(field(Index)->selectedText(), field(Index)->text());
+    QVERIFY(window->isVisible());
+
+    // What Return committed is no change any more when the field is left.
+    leave(Way::Tab, (Index + 1) % frmMain::FieldCount);
+    QCOMPARE(fieldTexts(), fields);
+    QCOMPARE(sizeTexts(), sizes);
+    QCOMPARE(this->beeps->count(), beeps);
+}
+
+void tst_frmMain::escapePutsBackTheRememberedText_data()
+{
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("dec-unchanged") << 2 << "65";
+    QTest::newRow("hex-ff-readable") << 3 << "ff";
+    QTest::newRow("bin-102-foreign") << 0 << "102";
+    QTest::newRow("ascii-seven-unreadable") << 4 << "ABCDEFG";
+    QTest::newRow("oct-emptied") << 1 << "";
+}
+
+// Escape abandons the edit, silently and without a commit, and never the window.
+void tst_frmMain::escapePutsBackTheRememberedText()
+{
+    QFETCH(int, Index);
+    QFETCH(QString, text);
+
+    commitSixtyFive();
+    const QStringList sizes = sizeTexts();
+    enter(Index);
+    type(text);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+
+    QCOMPARE(fieldTexts(), SixtyFive);
+    QCOMPARE(rememberedTexts(), SixtyFive);
+    QCOMPARE(sizeTexts(), sizes);
+    QCOMPARE(beeps->count(), 0);
+    QCOMPARE(focused(), field(Index));
+    QCOMPARE(field(Index)->selectedText(), SixtyFive[Index]);
+    QVERIFY(window->isVisible());
+
+    leave(Way::Tab, (Index + 1) % frmMain::FieldCount);
+    QCOMPARE(fieldTexts(), SixtyFive);
+    QCOMPARE(beeps->count(), 0);
+
+    // Closing stays with the title bar and the window manager.
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(tst_frmMain)

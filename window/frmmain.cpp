@@ -1,14 +1,18 @@
 #include "frmmain.h"
 
 #include "appicon.h"
+#include "frameextents.h"
 #include "mdlcode.h"
+#include "placement.h"
 #include "sizetext.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <cstdint>
 
@@ -125,9 +129,11 @@ QString withoutOuterSpaces(const QString &text)
 
 } // namespace
 
+// The program's main window, not a dialog: typed normal, transient for nothing, and able to be
+// put away beside an editor. Its fixed size keeps maximising off.
 frmMain::frmMain(QWidget *parent)
     : QDialog(parent,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Zandrik"));
@@ -179,6 +185,17 @@ frmMain::frmMain(QWidget *parent)
 
     connect(this, &frmMain::beeped, qApp, &QApplication::beep);
     Form_Load();
+    CentreOnWorkArea();
+}
+
+// Placed once, before it is shown and frame included: window managers keep a position given
+// this way, and one corrected after the window appears would make it jump.
+void frmMain::CentreOnWorkArea()
+{
+    winId();
+    const QRect workArea = screen()->availableGeometry();
+    const QMargins frame = FrameExtents(windowHandle());
+    setGeometry(QRect(CentredClientPosition(workArea, size(), frame), size()));
 }
 
 void frmMain::Form_Load()
@@ -201,6 +218,22 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         const int next = fieldIndex(QApplication::focusWidget());
         if (next >= 0 && next != Index)
             txtData_LostFocus(Index);
+    } else if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Commits as leaving would, and stays ready for the next edit.
+            txtData_LostFocus(Index);
+            txtData_GotFocus(Index);
+            return true;
+        case Qt::Key_Escape:
+            // Abandons the edit, never the window.
+            PutBack(Index);
+            txtData_GotFocus(Index);
+            return true;
+        default:
+            break;
+        }
     }
     return false;
 }
@@ -253,7 +286,7 @@ void frmMain::CheckInput(int Index)
     // A rejected text is put back silently; the commit then goes on with it.
     const bool plain = Index != DecimalIndex || mdlCode::IsPlainInteger(field->text());
     if (!plain || !mdlCode::HasOnlyChars(field->text(), QString::fromUtf16(row.allowed)))
-        field->setText(strPrev[Index]);
+        PutBack(Index);
 }
 
 bool frmMain::ReadField(int Index)
@@ -294,9 +327,15 @@ void frmMain::WriteFields()
     }
 }
 
+void frmMain::PutBack(int Index)
+{
+    if (txtData[Index]->text() != strPrev[Index])
+        txtData[Index]->setText(strPrev[Index]);
+}
+
 void frmMain::Restore(int Index)
 {
-    txtData[Index]->setText(strPrev[Index]);
+    PutBack(Index);
     showStart(txtData[Index]);
     emit beeped();
 }

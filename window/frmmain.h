@@ -12,7 +12,8 @@ class QLabel;
 class QLineEdit;
 
 /// The converter: one value shown in five notations and as four byte sizes. A field that is
-/// left for another field is read in its own notation and every field is rewritten from it.
+/// left for another field, or in which Return is pressed, is read in its own notation and every
+/// field is rewritten from it; Escape puts back what the field held.
 class frmMain : public QDialog
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void CentreOnWorkArea();
     void Form_Load();
     void txtData_GotFocus(int Index);
     void txtData_LostFocus(int Index);
@@ -41,6 +43,7 @@ private:
     [[nodiscard]] bool ReadField(int Index);
     void WriteFields();
     void UpdateSizes();
+    void PutBack(int Index);
     void Restore(int Index);
     int fieldIndex(const QObject *object) const;
 

@@ -1,0 +1,9 @@
+#include "placement.h"
+
+QPoint CentredClientPosition(const QRect &workArea, const QSize &client, const QMargins &frame)
+{
+    const QSize framed = client.grownBy(frame);
+    const QPoint frameTopLeft(workArea.x() + (workArea.width() - framed.width()) / 2,
+        workArea.y() + (workArea.height() - framed.height()) / 2);
+    return frameTopLeft + QPoint(frame.left(), frame.top());
+}
