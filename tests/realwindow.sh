@@ -104,15 +104,16 @@ key Tab
 for _ in $(seq 20); do [ "$(bells)" -ge 1 ] && break; sleep 0.1; done
 expect "an unreadable text rings the bell once" "$(bells)" 1
 expect "and is put back" "$(copied h)" 5
-key alt+h
-xdotool type --delay 30 41
-key Return
-expect "Return commits in place" "$(copied d)" 65
+# The field's whole text is selected after Return and Escape, so Ctrl+C copies it in place.
 key alt+h
 xdotool type --delay 30 ff
-key Escape
-key ctrl+c
-expect "Escape puts the field's text back" "$(xclip -o -selection clipboard)" 41
+key Return ctrl+c
+expect "Return commits in place" "$(xclip -o -selection clipboard)" FF
+expect "and every field follows" "$(copied d)" 255
+key alt+h
+xdotool type --delay 30 41
+key Escape ctrl+c
+expect "Escape puts the field's text back" "$(xclip -o -selection clipboard)" FF
 expect "and leaves the window open" "$(xdotool search --onlyvisible --name '^Zandrik$')" "$window"
 expect "neither rings the bell" "$(bells)" 1
 
@@ -127,12 +128,14 @@ for _ in $(seq 100); do
   [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] && break
   sleep 0.1
 done
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] || fail "Openbox did not start"
 start 1
 for _ in $(seq 100); do
   extents=$(numbers -id "$window" _NET_FRAME_EXTENTS)
   [[ $extents =~ ^[0-9\ ]+$ ]] && break
   sleep 0.1
 done
+[[ $extents =~ ^[0-9\ ]+$ ]] || fail "Openbox framed nothing: $extents"
 read -r wx wy ww wh _ <<<"$(numbers -root _NET_WORKAREA)"
 centred "frame centred on the work area under Openbox" \
   "$(offCentre $(client) $extents $wx $wy $ww $wh)"
