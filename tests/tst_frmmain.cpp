@@ -383,15 +383,14 @@ void tst_frmMain::foreignTextIsPutBackSilently()
     enter(2);
     type("65");
     leave(Way::Tab, 3);
-    const QStringList sixtyFive = { "1000001", "101", "65", "41", "A" };
-    QCOMPARE(fieldTexts(), sixtyFive);
+    QCOMPARE(fieldTexts(), SixtyFive);
 
     enter(Index);
     paste(text);
     leave(Way::Tab, (Index + 1) % frmMain::FieldCount);
 
-    QCOMPARE(fieldTexts(), sixtyFive);
-    QCOMPARE(rememberedTexts(), sixtyFive);
+    QCOMPARE(fieldTexts(), SixtyFive);
+    QCOMPARE(rememberedTexts(), SixtyFive);
     QCOMPARE(beeps->count(), 0);
 }
 
