@@ -1,3 +1,4 @@
+#include "announcer.h"
 #include "frmmain.h"
 #include "texts.h"
 
@@ -12,7 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,58 @@ constexpr Qt::Key AccessKeys[frmMain::FieldCount]
 
 const QStringList StartFields = { "0", "0", "0", "0", "" };
 const QStringList SixtyFive = { "1000001", "101", "65", "41", "A" };
+
+// What screen readers are told while it lives, in order: each event, its control and, for a
+// notification that appears, what it says.
+class ScreenReaderLog
+{
+public:
+    struct Told
+    {
+        QAccessible::Event event;
+        QObject *control;
+        QString notice;
+    };
+
+    ScreenReaderLog()
+    {
+        current = this;
+        handOn = QAccessible::installUpdateHandler(record);
+    }
+    ~ScreenReaderLog()
+    {
+        QAccessible::installUpdateHandler(handOn);
+        current = nullptr;
+    }
+    ScreenReaderLog(const ScreenReaderLog &) = delete;
+    ScreenReaderLog &operator=(const ScreenReaderLog &) = delete;
+
+    QList<Told> told;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        QString notice;
+        QAccessibleInterface *view = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && view
+            && view->role() == QAccessible::Notification)
+            notice = view->text(QAccessible::Name);
+        current->told.append({ event->type(), event->object(), notice });
+    }
+
+    static inline ScreenReaderLog *current = nullptr;
+    static inline QAccessible::UpdateHandler handOn = nullptr;
+};
+
+// Controls tell screen readers of changes only while the platform's accessibility is active:
+// with a desktop's accessibility bus, which the screen-reader run of these tests starts, never
+// offscreen.
+bool screenReaderListens()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        return false;
+    return QTest::qWaitFor([] { return QAccessible::isActive(); });
+}
 
 } // namespace
 
@@ -65,6 +120,11 @@ private slots:
     void returnCommitsInPlace();
     void escapePutsBackTheRememberedText_data();
     void escapePutsBackTheRememberedText();
+    void enteredFieldIsAnnouncedBeforeAnyChange_data();
+    void enteredFieldIsAnnouncedBeforeAnyChange();
+    void screenReadersGetEachFieldsWholeText();
+    void putBacksAreAnnounced_data();
+    void putBacksAreAnnounced();
 
 private:
     QLineEdit *field(int Index) const;
@@ -171,6 +231,8 @@ void tst_frmMain::init()
     window = std::make_unique<frmMain>();
     beeps = std::make_unique<QSignalSpy>(window.get(), &frmMain::beeped);
     window->show();
+    // On a bare X server nothing activates a window but the program itself.
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
@@ -283,6 +345,13 @@ void tst_frmMain::screenReadersHearCaptionsAndWholeSizes()
     QCOMPARE(lblkb->text(), "########");
     QCOMPARE(spoken(lblkb), "274.877.906.944,0 kb");
     QCOMPARE(spoken(window->findChild<QLabel *>("lblTb")), "256,0 Tb");
+
+    // The figure's name holds the unit, so the unit's own label is kept from screen readers.
+    for (const char *name : { "lblkbL", "lblMbL", "lblGbL", "lblTbL" }) {
+        auto *unit = window->findChild<QLabel *>(name);
+        QVERIFY(unit->isVisible());
+        QVERIFY2(QAccessible::queryAccessibleInterface(unit)->state().invisible, name);
+    }
 }
 
 void tst_frmMain::commit_data()
@@ -749,6 +818,161 @@ void tst_frmMain::escapePutsBackTheRememberedText()
     // Closing stays with the title bar and the window manager.
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
+}
+
+void tst_frmMain::enteredFieldIsAnnouncedBeforeAnyChange_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("entered");
+
+    QTest::newRow("tab-dec-to-hex") << Way::Tab << 2 << "-1" << 3 << repeated(u'F', 12);
+    QTest::newRow("backtab-hex-to-dec") << Way::Backtab << 3 << "ff" << 2 << "255";
+    QTest::newRow("click-bin-to-ascii") << Way::Click << 0 << "1000001" << 4 << "A";
+    QTest::newRow("accesskey-oct-to-bin") << Way::AccessKey << 1 << "777" << 0 << "111111111";
+}
+
+// The commit rewrites the field being entered after it has the focus but before screen readers
+// are told so. Told of its new text or caret first, a screen reader takes the focus to be there
+// already and never names the field: nothing of that rewrite may reach it before the focus.
+void tst_frmMain::enteredFieldIsAnnouncedBeforeAnyChange()
+{
+    QFETCH(Way, way);
+    QFETCH(int, from);
+    QFETCH(QString, text);
+    QFETCH(int, to);
+    QFETCH(QString, entered);
+
+    if (!screenReaderListens())
+        QSKIP("Controls tell screen readers nothing here; the screen-reader run checks this");
+    enter(from);
+    type(text);
+    ScreenReaderLog log;
+    leave(way, to);
+    QCOMPARE(field(to)->text(), entered);
+
+    const auto focus = std::find_if(log.told.cbegin(), log.told.cend(), [&](const auto &told) {
+        return told.event == QAccessible::Focus && told.control == field(to);
+    });
+    QVERIFY(focus != log.told.cend());
+    for (auto told = log.told.cbegin(); told != focus; ++told) {
+        if (told->control != field(to))
+            continue;
+        QVERIFY2(told->event != QAccessible::TextInserted && told->event != QAccessible::TextRemoved
+                && told->event != QAccessible::TextUpdated
+                && told->event != QAccessible::TextCaretMoved,
+            qPrintable(QStringLiteral("event 0x%1 before the focus").arg(told->event, 0, 16)));
+    }
+}
+
+// Screen readers build what they say of a field from its text in runs of attributes, and place
+// it on screen by its characters.
+void tst_frmMain::screenReadersGetEachFieldsWholeText()
+{
+    commitSixtyFive();
+    const QStringList captions = { "Binair", "Octaal", "Decimaal", "Hexadecimaal", "ASCII" };
+    for (int Index = 0; Index < frmMain::FieldCount; ++Index) {
+        enter(Index);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(field(Index));
+        QCOMPARE(view->role(), QAccessible::EditableText);
+        QCOMPARE(view->text(QAccessible::Name), captions[Index]);
+        QCOMPARE(view->text(QAccessible::Value), SixtyFive[Index]);
+        QVERIFY(view->state().focused);
+        QVERIFY(view->state().editable);
+        QVERIFY(view->editableTextInterface());
+
+        QAccessibleTextInterface *text = view->textInterface();
+        const int length = int(SixtyFive[Index].size());
+        QCOMPARE(text->characterCount(), length);
+        QCOMPARE(text->text(0, length), SixtyFive[Index]);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, length));
+        const QRect onScreen(field(Index)->mapToGlobal(QPoint()), field(Index)->size());
+        for (int offset = 0; offset < length; ++offset) {
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, length));
+            const QRect character = text->characterRect(offset);
+            QVERIFY(onScreen.contains(character));
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+        }
+    }
+}
+
+void tst_frmMain::putBacksAreAnnounced_data()
+{
+    QTest::addColumn<int>("key"); // Tab, Return or Escape
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("notice"); // empty: nothing is put back
+    QTest::addColumn<int>("beeps");
+
+    const auto row = [](const char *name, Qt::Key key, int Index, const QString &text,
+                         const char *notice, int beeps) {
+        QTest::newRow(name) << int(key) << Index << text << QString::fromUtf8(notice) << beeps;
+    };
+    row("tab-bin-foreign", Qt::Key_Tab, 0, "102", "Niet overgenomen. Binair is nu 1000001.", 0);
+    row("tab-hex-unreadable", Qt::Key_Tab, 3, "1" + repeated(u'0', 12),
+        "Niet overgenomen. Hexadecimaal is nu 41.", 1);
+    row("return-ascii-unreadable", Qt::Key_Return, 4, "ABCDEFG", "Niet overgenomen. ASCII is nu A.",
+        1);
+    row("return-dec-foreign", Qt::Key_Return, 2, "6.5", "Niet overgenomen. Decimaal is nu 65.", 0);
+    row("escape-oct", Qt::Key_Escape, 1, "12", "Niet overgenomen. Octaal is nu 101.", 0);
+    row("tab-hex-readable", Qt::Key_Tab, 3, "ff", "", 0);
+    row("return-unchanged", Qt::Key_Return, 2, "65", "", 0);
+    row("escape-unchanged", Qt::Key_Escape, 2, "65", "", 0);
+}
+
+// A beep names nothing, and the input check puts a text back without a sound: each put-back is
+// told to screen readers, after what the key does besides, and nothing is shown.
+void tst_frmMain::putBacksAreAnnounced()
+{
+    QFETCH(int, key);
+    QFETCH(int, Index);
+    QFETCH(QString, text);
+    QFETCH(QString, notice);
+    QFETCH(int, beeps);
+
+    const bool listening = screenReaderListens();
+    commitSixtyFive();
+    enter(Index);
+    type(text);
+    ScreenReaderLog log;
+    QTest::keyClick(focused(), Qt::Key(key));
+    auto *announcer = window->findChild<Announcer *>();
+    QVERIFY(announcer);
+    if (notice.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(!announcer->isVisible());
+    } else {
+        QTRY_COMPARE(announcer->accessibleName(), notice);
+        QVERIFY(announcer->isVisible());
+        QVERIFY(announcer->size().isEmpty());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    }
+    QCOMPARE(this->beeps->count(), beeps);
+    if (!listening)
+        return;
+
+    // Told once, after the focus has settled.
+    QStringList notices;
+    qsizetype noticeAt = -1;
+    qsizetype lastFocus = -1;
+    for (qsizetype i = 0; i < log.told.size(); ++i) {
+        if (!log.told[i].notice.isEmpty()) {
+            notices << log.told[i].notice;
+            noticeAt = i;
+        }
+        if (log.told[i].event == QAccessible::Focus)
+            lastFocus = i;
+    }
+    QCOMPARE(notices, notice.isEmpty() ? QStringList() : QStringList { notice });
+    QVERIFY(noticeAt > lastFocus || notice.isEmpty());
 }
 
 QTEST_MAIN(tst_frmMain)

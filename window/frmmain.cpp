@@ -1,11 +1,15 @@
 #include "frmmain.h"
 
+#include "accessibleviews.h"
+#include "announcer.h"
 #include "appicon.h"
 #include "frameextents.h"
 #include "mdlcode.h"
 #include "placement.h"
+#include "screenreadermute.h"
 #include "sizetext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -29,7 +34,8 @@ constexpr int px(int twips)
 constexpr int ClientWidth = 4680;
 constexpr int ClientHeight = 1890;
 
-enum class Kind { Label, Field };
+// A unit label's text is spoken as part of the figure beside it.
+enum class Kind { Label, Unit, Field };
 
 struct ControlRow
 {
@@ -56,14 +62,14 @@ constexpr ControlRow Controls[] = {
     { "txtData3", Kind::Field, 1440, 1200, 1335, 285, "0", Left, 3 },
     { "lblAscii", Kind::Label, 120, 1560, 1095, 255, "&ASCII", Right, 4 },
     { "txtData4", Kind::Field, 1440, 1560, 1335, 285, "", Left, 4 },
-    { "lblGbL", Kind::Label, 4200, 1200, 375, 255, " Gb", Left, -1 },
-    { "lblMbL", Kind::Label, 4200, 840, 375, 255, " Mb", Left, -1 },
-    { "lblkbL", Kind::Label, 4200, 480, 375, 255, " kb", Left, -1 },
+    { "lblGbL", Kind::Unit, 4200, 1200, 375, 255, " Gb", Left, -1 },
+    { "lblMbL", Kind::Unit, 4200, 840, 375, 255, " Mb", Left, -1 },
+    { "lblkbL", Kind::Unit, 4200, 480, 375, 255, " kb", Left, -1 },
     { "lblGb", Kind::Label, 3240, 1200, 855, 255, "0,0", Right, -1 },
     { "lblMb", Kind::Label, 3240, 840, 855, 255, "0,0", Right, -1 },
     { "lblkb", Kind::Label, 3240, 480, 855, 255, "0,0", Right, -1 },
     { "lblTb", Kind::Label, 3240, 1560, 855, 255, "0,0", Right, -1 },
-    { "lblTbL", Kind::Label, 4200, 1560, 375, 255, " Tb", Left, -1 },
+    { "lblTbL", Kind::Unit, 4200, 1560, 375, 255, " Tb", Left, -1 },
 };
 
 struct FieldRow
@@ -145,6 +151,7 @@ frmMain::frmMain(QWidget *parent)
     face.setStretch(QFont::SemiCondensed);
     setFont(face);
 
+    InstallAccessibleViews();
     std::array<QLabel *, FieldCount> captions {};
     QWidget *previousField = nullptr;
     for (const ControlRow &row : Controls) {
@@ -160,7 +167,11 @@ frmMain::frmMain(QWidget *parent)
             previousField = field;
             control = field;
         } else {
-            auto *label = new QLabel(QString::fromUtf8(row.caption), this);
+            auto *label = new QLabel(this);
+            // Before its text, which a screen reader may already be asking about.
+            if (row.kind == Kind::Unit)
+                SpeakElsewhere(label);
+            label->setText(QString::fromUtf8(row.caption));
             label->setAlignment(row.alignment);
             if (row.field >= 0)
                 captions[row.field] = label;
@@ -183,6 +194,7 @@ frmMain::frmMain(QWidget *parent)
     if (tooWideWidth > labelWidth)
         tooWideFont.setStretch(tooWideFont.stretch() * labelWidth / tooWideWidth);
 
+    announcer = new Announcer(this);
     connect(this, &frmMain::beeped, qApp, &QApplication::beep);
     Form_Load();
     CentreOnWorkArea();
@@ -216,8 +228,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         // Only a move to another field commits: a context menu, or another application
         // taking the focus, leaves the edit as it is.
         const int next = fieldIndex(QApplication::focusWidget());
-        if (next >= 0 && next != Index)
+        if (next >= 0 && next != Index) {
+            // The field entered already has the focus, but screen readers have not been told
+            // yet; told of its rewrite first, they would take it up silently and never name it.
+            const MutedForScreenReaders entered(txtData[next]);
             txtData_LostFocus(Index);
+        }
     } else if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Return:
@@ -329,8 +345,20 @@ void frmMain::WriteFields()
 
 void frmMain::PutBack(int Index)
 {
-    if (txtData[Index]->text() != strPrev[Index])
-        txtData[Index]->setText(strPrev[Index]);
+    if (txtData[Index]->text() == strPrev[Index])
+        return;
+    txtData[Index]->setText(strPrev[Index]);
+    // A beep names nothing, and a silent put-back is not heard at all. Told after all else the
+    // key does, such as moving the focus, so that nothing it causes talks over it.
+    QTimer::singleShot(0, this, [this, Index] { AnnouncePutBack(Index); });
+}
+
+void frmMain::AnnouncePutBack(int Index)
+{
+    const QString caption
+        = QAccessible::queryAccessibleInterface(txtData[Index])->text(QAccessible::Name);
+    const QString held = strPrev[Index].isEmpty() ? QStringLiteral("leeg") : strPrev[Index];
+    announcer->announce(QStringLiteral("Niet overgenomen. %1 is nu %2.").arg(caption, held));
 }
 
 void frmMain::Restore(int Index)

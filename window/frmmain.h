@@ -8,6 +8,7 @@
 
 #include <array>
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 
@@ -44,6 +45,7 @@ private:
     void WriteFields();
     void UpdateSizes();
     void PutBack(int Index);
+    void AnnouncePutBack(int Index);
     void Restore(int Index);
     int fieldIndex(const QObject *object) const;
 
@@ -52,4 +54,5 @@ private:
     Currency curValue;
     std::array<QLabel *, SizeCount> sizeLabels {};
     QFont tooWideFont;
+    Announcer *announcer = nullptr;
 };
