@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The real window with a real screen reader: Orca, headless, logging every utterance. Keys go in
+# from outside as a person types them; after each step the script waits until Orca has said
+# what the step must make it say, then for Orca to fall quiet, and checks what it said: the
+# field entered named with its role and whole text, after a commit too; each put-back told; each
+# size heard once with its unit in flat review. Runs inside screenreaderbus.sh, which gives it
+# its own X server and accessibility bus.
+# Usage: screenreaderbus.sh screenreader.sh ZANDRIK
+set -euo pipefail
+app=$1
+work=$(mktemp -d)
+log=$work/orca.log
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Orca writes its log through a buffer; line by line, the script can wait on it.
+mkdir "$work/python"
+cat >"$work/python/sitecustomize.py" <<'PY'
+import builtins, os
+_open, _log = builtins.open, os.environ.get("ORCA_LOG")
+def _line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == _log:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _line_buffered
+PY
+
+/usr/libexec/at-spi2-registryd &
+pids+=($!)
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+# Orca in English, so that its own words can be compared; the window speaks Dutch.
+ORCA_LOG=$log PYTHONPATH=$work/python LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+  orca --debug-file="$log" --replace >"$work/orca.out" 2>&1 &
+pids+=($!)
+
+# What Orca said since the byte given, one utterance per line. Each reader here takes its
+# whole input: a grep -q would stop early and fail the pipe under pipefail.
+heard() { # from-byte
+  local since
+  since=$(tail -c +"$1" "$log" 2>/dev/null) || true
+  grep -o "SPEECH OUTPUT: '[^']*'" <<<"$since" | sed "s/^SPEECH OUTPUT: '//; s/'$//" || true
+}
+# Waits until Orca has said something holding the text given, then until its log has been
+# still for a moment, so that the step's last words are in.
+await() { # text, from-byte
+  local size=0 still=0
+  for _ in $(seq 300); do
+    [[ $(heard "$2") == *"$1"* ]] && break
+    sleep 0.1
+  done
+  while ((still < 8)); do
+    sleep 0.1
+    local now
+    now=$(stat -c %s "$log")
+    if ((now == size)); then still=$((still + 1)); else size=$now still=0; fi
+  done
+}
+for _ in $(seq 300); do [[ $(heard 1) == *'Screen reader on.'* ]] && break; sleep 0.1; done
+[[ $(heard 1) == *'Screen reader on.'* ]] || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+
+LANG=nl_NL.UTF-8 LC_ALL= "$app" >"$work/app.out" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrik$') || true
+window=${window%%$'\n'*}
+[ -n "$window" ] || fail "no window titled Zandrik"
+# With no window manager, the window is given the keyboard as a window manager would.
+start=$(($(stat -c %s "$log") + 1))
+xdotool windowfocus --sync "$window"
+
+steps=0
+# step "what" "keys..." "pattern to wait for" "expected line"...: each expected line must be
+# among the utterances joined by " | ".
+check() { # what, transcript, expected...
+  local what=$1 transcript=$2
+  shift 2
+  for expected in "$@"; do
+    [[ $transcript == *"$expected"* ]] || fail "$what: expected '$expected', Orca said: $transcript"
+  done
+  echo "ok - $what: $transcript"
+}
+transcript() { heard "$1" | paste -sd '|' | sed 's/|/ | /g'; }
+step() { # what, action, wait-for, expected...
+  local what=$1 action=$2 until=$3
+  shift 3
+  local from=$(($(stat -c %s "$log") + 1))
+  eval "$action"
+  await "$until" "$from"
+  check "$what" "$(transcript "$from")" "$@"
+}
+typed() { xdotool type --delay 60 -- "$1"; }
+key() { xdotool key --delay 60 "$@"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+await 'Binair text' "$start"
+check "opens in Binair, text whole" "$(transcript "$start")" \
+  'Binair text. | 0 selected.'
+step "Alt+D, nothing committed" "key alt+d" 'Decimaal text' 'Decimaal text. | 0 selected.'
+step "typing -1" "typed -1" '1 '
+step "Tab after a commit: Hexadecimaal named, its whole text" "key Tab" 'Hexadecimaal text' \
+  'Hexadecimaal text. |  12 F characters | selected.'
+step "typing ff" "typed ff" 'f '
+step "Shift+Tab after a commit" "key shift+Tab" 'Decimaal text' 'Decimaal text. | 255 selected.'
+step "typing 65" "typed 65" '5 '
+step "Alt+A after a commit" "key alt+a" 'ASCII text' 'ASCII text. | A | selected.'
+step "typing B" "typed B" 'B'
+step "a click on Octaal after a commit" "click 140 41" 'Octaal text' 'Octaal text.' '102'
+step "typing 2 in Binair" "key alt+b; typed 2" '2 '
+step "Tab puts the 2 back silently, and says so" "key Tab" 'Niet overgenomen' \
+  'Octaal text.' 'Niet overgenomen. Binair is nu 1000010.'
+step "typing 2^48 in Hexadecimaal" "key alt+h; typed 1000000000000" '0 '
+step "Return puts it back with a beep, and says so" "key Return" 'Niet overgenomen' \
+  'Niet overgenomen. Hexadecimaal is nu 42.'
+step "typing 7" "typed 7" '7 '
+step "Escape puts it back, and says so" "key Escape" 'Niet overgenomen' \
+  'Niet overgenomen. Hexadecimaal is nu 42.'
+step "typing twelve F" "key ctrl+a; typed FFFFFFFFFFFF" 'Selection deleted.'
+step "Tab to ASCII after a commit" "key Tab" 'ASCII text' \
+  'ASCII text. |  6 y umlaut characters' 'selected.'
+
+# Flat review, line by line from the ASCII row up to the kb row: each figure with its unit once.
+review() { # what, keys, expected line
+  local from=$(($(stat -c %s "$log") + 1))
+  key "$2"
+  await "$3" "$from"
+  local line
+  line=$(heard "$from" | tail -n 1)
+  [ "$line" = "$3" ] || fail "$1: expected '$3', Orca said: $line"
+  echo "ok - $1: $line"
+}
+review "flat review, Tb row" KP_Up 'ASCII ÿÿÿÿÿÿ 256,0 Tb'
+review "flat review, Gb row" KP_Home 'Hexadecimaal FFFFFFFFFFFF 262.144,0 Gb'
+review "flat review, Mb row" KP_Home 'Decimaal 281474976710655 268.435.456,0 Mb'
+review "flat review, kb row" KP_Home 'Octaal 7777777777777777 274.877.906.944,0 kb'
+review "flat review, top row, nothing but Binair" KP_Home "Binair $(printf '1%.0s' $(seq 48))"
+review "flat review, kb row again" KP_Prior 'Octaal 7777777777777777 274.877.906.944,0 kb'
+review "word review, Octaal" KP_Begin 'Octaal'
+review "word review, its field" KP_Right ' 16 7 characters'
+review "word review, the kb figure" KP_Right '274.877.906.944,0 '
+review "word review, its unit" KP_Right 'kb'
+review "word review, past the unit: the next row" KP_Right 'Decimaal'
