@@ -11,8 +11,23 @@ app=$1
 work=$(mktemp -d)
 log=$work/orca.log
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+cleanup() {
+  kill "${pids[@]}" 2>/dev/null || true
+  # Orca is waited for: a second one, as the next run starts, would refuse to run beside it.
+  for _ in $(seq 50); do kill -0 "${pids[@]}" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "${pids[@]}" 2>/dev/null || true
+  wait "${pids[@]}" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+app_pid=
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "The window's program has ended: $(tail -n 20 "$work/app.out")" >&2
+  fi
+  exit 1
+}
 
 # Orca writes its log through a buffer; line by line, the script can wait on it.
 mkdir "$work/python"
@@ -26,12 +41,18 @@ def _line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
 builtins.open = _line_buffered
 PY
 
-/usr/libexec/at-spi2-registryd &
+/usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
 pids+=($!)
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+# Orca runs once per user. One already running is most likely the user's own screen reader,
+# which --replace would kill: the test is skipped instead.
+if others=$(pgrep -u "$(id -u)" -x orca); then
+  echo "SKIP: Orca already runs for this user (pid ${others//$'\n'/, })"
+  exit 77
+fi
 # Orca in English, so that its own words can be compared; the window speaks Dutch.
 ORCA_LOG=$log PYTHONPATH=$work/python LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-  orca --debug-file="$log" --replace >"$work/orca.out" 2>&1 &
+  orca --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 
 # What Orca said since the byte given, one utterance per line. Each reader here takes its
@@ -41,14 +62,17 @@ heard() { # from-byte
   since=$(tail -c +"$1" "$log" 2>/dev/null) || true
   grep -o "SPEECH OUTPUT: '[^']*'" <<<"$since" | sed "s/^SPEECH OUTPUT: '//; s/'$//" || true
 }
-# Waits until Orca has said something holding the text given, then until its log has been
-# still for a moment, so that the step's last words are in.
+# Waits until Orca has said something holding the text given, then settles.
 await() { # text, from-byte
-  local size=0 still=0
   for _ in $(seq 300); do
     [[ $(heard "$2") == *"$1"* ]] && break
     sleep 0.1
   done
+  settle
+}
+# Waits until Orca's log has been still for a moment, so that a step's last words are in.
+settle() {
+  local size=0 still=0
   while ((still < 8)); do
     sleep 0.1
     local now
@@ -60,6 +84,7 @@ for _ in $(seq 300); do [[ $(heard 1) == *'Screen reader on.'* ]] && break; slee
 [[ $(heard 1) == *'Screen reader on.'* ]] || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
 LANG=nl_NL.UTF-8 LC_ALL= "$app" >"$work/app.out" 2>&1 &
+app_pid=$!
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrik$') || true
 window=${window%%$'\n'*}
@@ -90,7 +115,15 @@ step() { # what, action, wait-for, expected...
 }
 typed() { xdotool type --delay 60 -- "$1"; }
 key() { xdotool key --delay 60 "$@"; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# The accessibility registry holds each button press until it has told its listeners: a
+# press and release sent at once can lose the click, so they go one at a time.
+click() {
+  xdotool mousemove --sync --window "$window" "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mouseup 1
+}
 
 await 'Binair text' "$start"
 check "opens in Binair, text whole" "$(transcript "$start")" \
@@ -104,7 +137,25 @@ step "Shift+Tab after a commit" "key shift+Tab" 'Decimaal text' 'Decimaal text. 
 step "typing 65" "typed 65" '5 '
 step "Alt+A after a commit" "key alt+a" 'ASCII text' 'ASCII text. | A | selected.'
 step "typing B" "typed B" 'B'
-step "a click on Octaal after a commit" "click 140 41" 'Octaal text' 'Octaal text.' '102'
+# Orca 43 handles a button press by itself: when it gets to the press after the program has
+# already moved the focus, it takes the field as its focus without a word, commit or not. Only
+# then is the click's silence Orca's, and where-am-I must find the field; a silence from any
+# other cause fails.
+from=$(($(stat -c %s "$log") + 1))
+click 140 41
+for _ in $(seq 300); do
+  [[ $(tail -c +"$from" "$log") == *'^^^^^ PROCESS OBJECT EVENT mouse:button:1r'* ]] && break
+  sleep 0.1
+done
+settle
+if [[ $(transcript "$from") != *'Octaal text.'* ]] \
+  && [[ $(sed -n '/vvvvv PROCESS OBJECT EVENT mouse:button:1p/,/PROCESS OBJECT EVENT mouse:button:1p ^/p' \
+    <<<"$(tail -c +"$from" "$log")") == *'to [text | Octaal]. Notify: False'* ]]; then
+  echo "ok - a click on Octaal after a commit: Orca took the focus from the press, silently"
+  step "where am I, after the click" "key KP_Enter" 'Octaal text' 'Octaal text.' '102'
+else
+  check "a click on Octaal after a commit" "$(transcript "$from")" 'Octaal text.' '102'
+fi
 step "typing 2 in Binair" "key alt+b; typed 2" '2 '
 step "Tab puts the 2 back silently, and says so" "key Tab" 'Niet overgenomen' \
   'Octaal text.' 'Niet overgenomen. Binair is nu 1000010.'
