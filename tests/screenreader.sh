@@ -93,9 +93,7 @@ window=${window%%$'\n'*}
 start=$(($(stat -c %s "$log") + 1))
 xdotool windowfocus --sync "$window"
 
-steps=0
-# step "what" "keys..." "pattern to wait for" "expected line"...: each expected line must be
-# among the utterances joined by " | ".
+# Each expected text must occur in what Orca said, its utterances joined by " | ".
 check() { # what, transcript, expected...
   local what=$1 transcript=$2
   shift 2
@@ -115,8 +113,7 @@ step() { # what, action, wait-for, expected...
 }
 typed() { xdotool type --delay 60 -- "$1"; }
 key() { xdotool key --delay 60 "$@"; }
-# The accessibility registry holds each button press until it has told its listeners: a
-# press and release sent at once can lose the click, so they go one at a time.
+# The pointer is there first, then the button goes down and up, as a hand does it.
 click() {
   xdotool mousemove --sync --window "$window" "$1" "$2"
   sleep 0.2
