@@ -25,6 +25,9 @@ enum class Way { Tab, Backtab, Click, AccessKey };
 constexpr Qt::Key AccessKeys[frmMain::FieldCount]
     = { Qt::Key_B, Qt::Key_O, Qt::Key_D, Qt::Key_H, Qt::Key_A };
 
+// What screen readers call the fields.
+const QStringList Captions = { "Binair", "Octaal", "Decimaal", "Hexadecimaal", "ASCII" };
+
 const QStringList StartFields = { "0", "0", "0", "0", "" };
 const QStringList SixtyFive = { "1000001", "101", "65", "41", "A" };
 
@@ -331,9 +334,8 @@ void tst_frmMain::screenReadersHearCaptionsAndWholeSizes()
     const auto spoken = [](QObject *object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
-    const QStringList captions = { "Binair", "Octaal", "Decimaal", "Hexadecimaal", "ASCII" };
     for (int Index = 0; Index < frmMain::FieldCount; ++Index)
-        QCOMPARE(spoken(field(Index)), captions[Index]);
+        QCOMPARE(spoken(field(Index)), Captions[Index]);
 
     QLocale::setDefault(QLocale("nl_NL"));
     const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
@@ -872,12 +874,11 @@ void tst_frmMain::enteredFieldIsAnnouncedBeforeAnyChange()
 void tst_frmMain::screenReadersGetEachFieldsWholeText()
 {
     commitSixtyFive();
-    const QStringList captions = { "Binair", "Octaal", "Decimaal", "Hexadecimaal", "ASCII" };
     for (int Index = 0; Index < frmMain::FieldCount; ++Index) {
         enter(Index);
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(field(Index));
         QCOMPARE(view->role(), QAccessible::EditableText);
-        QCOMPARE(view->text(QAccessible::Name), captions[Index]);
+        QCOMPARE(view->text(QAccessible::Name), Captions[Index]);
         QCOMPARE(view->text(QAccessible::Value), SixtyFive[Index]);
         QVERIFY(view->state().focused);
         QVERIFY(view->state().editable);
