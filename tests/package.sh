@@ -12,9 +12,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ "$(dpkg-deb -f "$deb" Package)" = zandrik ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-# The icons go into the hicolor theme, whose index.theme a desktop needs to find them.
+# Each entry is named by the package it is. A library may carry the suffix t64, which Debian 13
+# added to library packages in its move to a 64-bit time. The icons go into the hicolor theme,
+# whose index.theme a desktop needs to find them.
+entries=$(sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends")
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra hicolor-icon-theme; do
-  grep -q "\b$dependency\b" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+  grep -qxE "${dependency}(t64)?" <<<"$entries" || fail "Depends lacks $dependency: $depends"
 done
 echo "ok - depends on $depends"
 
@@ -55,8 +58,20 @@ version=$(dpkg-deb -f "$deb" Version)
 [ "$logged" = "$version" ] || fail "the changelog's newest entry is $logged, the package $version"
 echo "ok - the changelog's newest entry is $version"
 
+# The AppStream file as installed. The project has no homepage yet, and only its owner can give
+# one: Debian 13's validator warns of it, and its lintian repeats that as a failed validation.
+# So lintian lets that one tag pass where it has it, and the validator is asked here that
+# nothing else fails.
+"$(dirname "$0")/metainfo.sh" "$out/root/usr/share/metainfo/org.zandrik.Zandrik.metainfo.xml" \
+  >/dev/null || fail "the installed AppStream file"
+echo "ok - the installed AppStream file validates, homepage aside"
+
 # Debian's own checker: errors and warnings fail; informational tags are only shown.
-as_root=()
-[ "$(id -u)" -ne 0 ] || as_root=(--allow-root)
-lintian --no-cfg "${as_root[@]}" --display-info --fail-on error,warning "$deb" || fail "lintian"
+options=(--no-cfg --display-info --fail-on error,warning)
+[ "$(id -u)" -ne 0 ] || options+=(--allow-root)
+homepage_tag=appstream-metadata-validation-failed
+if lintian-explain-tags "$homepage_tag" >/dev/null 2>&1; then
+  options+=(--suppress-tags "$homepage_tag")
+fi
+lintian "${options[@]}" "$deb" || fail "lintian"
 echo "ok - lintian finds no error or warning"
