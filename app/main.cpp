@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("org.zandrik.Zandrik"));
+    // The name screen readers give the program; the executable's own is lower case.
+    QApplication::setApplicationName(QStringLiteral("Zandrik"));
     frmMain window;
     window.show();
     return app.exec();

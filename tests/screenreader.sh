@@ -3,11 +3,22 @@
 # from outside as a person types them; after each step the script waits until Orca has said
 # what the step must make it say, then for Orca to fall quiet, and checks what it said: the
 # field entered named with its role and whole text, after a commit too; each put-back told; each
-# size heard once with its unit in flat review. Runs inside screenreaderbus.sh, which gives it
-# its own X server and accessibility bus.
-# Usage: screenreaderbus.sh screenreader.sh ZANDRIK
+# size heard once with its unit in flat review; the window never called a dialog; each value
+# put back in binary, octal or hexadecimal heard digit by digit by a Dutch voice. Orca runs in
+# English or in Dutch, and the same facts are checked in its words. Runs inside
+# screenreaderbus.sh, which gives it its own X server and accessibility bus.
+# Usage: screenreaderbus.sh screenreader.sh ZANDRIK en|nl
 set -euo pipefail
 app=$1
+# Orca's own words for what the checks look for, in each language it is run in.
+case ${2:-} in
+  en) orca_locale=C.UTF-8 ready='Screen reader on.' text=text selected=selected \
+    characters=characters dialog=dialog ;;
+  nl) orca_locale=nl_NL.UTF-8 ready='Schermlezer aan.' text=tekst selected=geselecteerd \
+    characters=tekens dialog=dialoogvenster ;;
+  *) echo "usage: screenreader.sh ZANDRIK en|nl" >&2; exit 2 ;;
+esac
+nb=$'\u00a0' # what keeps two digits apart in a text written for a voice
 work=$(mktemp -d)
 log=$work/orca.log
 pids=()
@@ -50,17 +61,29 @@ if others=$(pgrep -u "$(id -u)" -x orca); then
   echo "SKIP: Orca already runs for this user (pid ${others//$'\n'/, })"
   exit 77
 fi
-# Orca in English, so that its own words can be compared; the window speaks Dutch.
-ORCA_LOG=$log PYTHONPATH=$work/python LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+# Orca in the language asked for; the window speaks Dutch. Its locale is made here, so that none
+# has to be installed on the machine.
+mkdir "$work/locales"
+if [ "$orca_locale" != C.UTF-8 ]; then
+  localedef -i "${orca_locale%.*}" -f UTF-8 "$work/locales/$orca_locale" 2>/dev/null || true
+  [ -e "$work/locales/$orca_locale" ] || fail "could not make the locale $orca_locale"
+fi
+LOCPATH=$work/locales ORCA_LOG=$log PYTHONPATH=$work/python LANG=$orca_locale LC_ALL=$orca_locale \
   orca --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 
 # What Orca said since the byte given, one utterance per line. Each reader here takes its
 # whole input: a grep -q would stop early and fail the pipe under pipefail.
+# Orca's versions word the same fact differently, and the checks are of the facts. A run of one
+# character may be said as its count ("12 F characters", "6 y umlaut characters", "6 ÿ
+# characters") or as it stands: it is written here as it stands. Spaces are squeezed.
 heard() { # from-byte
   local since
   since=$(tail -c +"$1" "$log" 2>/dev/null) || true
-  grep -o "SPEECH OUTPUT: '[^']*'" <<<"$since" | sed "s/^SPEECH OUTPUT: '//; s/'$//" || true
+  grep -o "SPEECH OUTPUT: '[^']*'" <<<"$since" | sed "s/^SPEECH OUTPUT: '//; s/'$//" \
+    | CHARACTERS=$characters perl -pe \
+      's/(\d+) (y umlaut|\S+) $ENV{CHARACTERS}/($2 eq "y umlaut" ? "ÿ" : $2) x $1/ge;
+       s/ +/ /g; s/^ | $//g' || true
 }
 # Waits until Orca has said something holding the text given, then settles.
 await() { # text, from-byte
@@ -80,8 +103,8 @@ settle() {
     if ((now == size)); then still=$((still + 1)); else size=$now still=0; fi
   done
 }
-for _ in $(seq 300); do [[ $(heard 1) == *'Screen reader on.'* ]] && break; sleep 0.1; done
-[[ $(heard 1) == *'Screen reader on.'* ]] || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
+for _ in $(seq 300); do [[ $(heard 1) == *"$ready"* ]] && break; sleep 0.1; done
+[[ $(heard 1) == *"$ready"* ]] || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
 LANG=nl_NL.UTF-8 LC_ALL= "$app" >"$work/app.out" 2>&1 &
 app_pid=$!
@@ -103,13 +126,28 @@ check() { # what, transcript, expected...
   echo "ok - $what: $transcript"
 }
 transcript() { heard "$1" | paste -sd '|' | sed 's/|/ | /g'; }
+# What a Dutch voice makes of a text: espeak-ng's phonemes without the marks of stress, pause
+# and word boundary, so that two texts compare by the sounds a listener hears.
+sounds() { espeak-ng -q -v nl -x "$1" | tr -d "_!|',[:space:]"; }
+# The value a put-back message gives is heard digit by digit: as each digit alone, in order, and
+# nothing else (no "miljoen", no "tien", no ordinal).
+digit_by_digit() { # what, transcript, digits
+  local value=${2##*is nu } one_by_one= i
+  value=${value%%.*}
+  for ((i = 0; i < ${#3}; i++)); do one_by_one+=$(sounds "${3:i:1}"); done
+  [ "$(sounds "$value")" = "$one_by_one" ] \
+    || fail "$1: '$value' is heard as $(espeak-ng -q -v nl -x "$value"), not digit by digit"
+  echo "ok - $1: '$value' is heard digit by digit: $(espeak-ng -q -v nl -x "$value" | paste -sd ' ')"
+}
+# What Orca said in the last step is kept in $said.
 step() { # what, action, wait-for, expected...
   local what=$1 action=$2 until=$3
   shift 3
   local from=$(($(stat -c %s "$log") + 1))
   eval "$action"
   await "$until" "$from"
-  check "$what" "$(transcript "$from")" "$@"
+  said=$(transcript "$from")
+  check "$what" "$said" "$@"
 }
 typed() { xdotool type --delay 60 -- "$1"; }
 key() { xdotool key --delay 60 "$@"; }
@@ -122,17 +160,17 @@ click() {
   xdotool mouseup 1
 }
 
-await 'Binair text' "$start"
+await "Binair $text" "$start"
 check "opens in Binair, text whole" "$(transcript "$start")" \
-  'Binair text. | 0 selected.'
-step "Alt+D, nothing committed" "key alt+d" 'Decimaal text' 'Decimaal text. | 0 selected.'
-step "typing -1" "typed -1" '1 '
-step "Tab after a commit: Hexadecimaal named, its whole text" "key Tab" 'Hexadecimaal text' \
-  'Hexadecimaal text. |  12 F characters | selected.'
-step "typing ff" "typed ff" 'f '
-step "Shift+Tab after a commit" "key shift+Tab" 'Decimaal text' 'Decimaal text. | 255 selected.'
-step "typing 65" "typed 65" '5 '
-step "Alt+A after a commit" "key alt+a" 'ASCII text' 'ASCII text. | A | selected.'
+  "Binair $text. | 0 $selected."
+step "Alt+D, nothing committed" "key alt+d" "Decimaal $text" "Decimaal $text. | 0 $selected."
+step "typing -1" "typed -1" '1'
+step "Tab after a commit: Hexadecimaal named, its whole text" "key Tab" "Hexadecimaal $text" \
+  "Hexadecimaal $text. | FFFFFFFFFFFF | $selected."
+step "typing ff" "typed ff" 'f'
+step "Shift+Tab after a commit" "key shift+Tab" "Decimaal $text" "Decimaal $text. | 255 $selected."
+step "typing 65" "typed 65" '5'
+step "Alt+A after a commit" "key alt+a" "ASCII $text" "ASCII $text. | A | $selected."
 step "typing B" "typed B" 'B'
 # Orca 43 handles a button press by itself: when it gets to the press after the program has
 # already moved the focus, it takes the field as its focus without a word, commit or not. Only
@@ -141,30 +179,32 @@ step "typing B" "typed B" 'B'
 from=$(($(stat -c %s "$log") + 1))
 click 140 41
 for _ in $(seq 300); do
-  [[ $(tail -c +"$from" "$log") == *'^^^^^ PROCESS OBJECT EVENT mouse:button:1r'* ]] && break
+  [[ $(tail -c +"$from" "$log") == *'mouse:button:1r'* ]] && break
   sleep 0.1
 done
 settle
-if [[ $(transcript "$from") != *'Octaal text.'* ]] \
+if [[ $(transcript "$from") != *"Octaal $text."* ]] \
   && [[ $(sed -n '/vvvvv PROCESS OBJECT EVENT mouse:button:1p/,/PROCESS OBJECT EVENT mouse:button:1p ^/p' \
-    <<<"$(tail -c +"$from" "$log")") == *'to [text | Octaal]. Notify: False'* ]]; then
+    <<<"$(tail -c +"$from" "$log")") == *'to ['*' | Octaal]. Notify: False'* ]]; then
   echo "ok - a click on Octaal after a commit: Orca took the focus from the press, silently"
-  step "where am I, after the click" "key KP_Enter" 'Octaal text' 'Octaal text.' '102'
+  step "where am I, after the click" "key KP_Enter" "Octaal $text" "Octaal $text." '102'
 else
-  check "a click on Octaal after a commit" "$(transcript "$from")" 'Octaal text.' '102'
+  check "a click on Octaal after a commit" "$(transcript "$from")" "Octaal $text." '102'
 fi
-step "typing 2 in Binair" "key alt+b; typed 2" '2 '
+step "typing 2 in Binair" "key alt+b; typed 2" '2'
 step "Tab puts the 2 back silently, and says so" "key Tab" 'Niet overgenomen' \
-  'Octaal text.' 'Niet overgenomen. Binair is nu 1000010.'
-step "typing 2^48 in Hexadecimaal" "key alt+h; typed 1000000000000" '0 '
+  "Octaal $text." "Niet overgenomen. Binair is nu 1${nb}0${nb}0, 0${nb}0${nb}1${nb}0."
+digit_by_digit "the binary value put back" "$said" 1000010
+step "typing 2^48 in Hexadecimaal" "key alt+h; typed 1000000000000" '0'
 step "Return puts it back with a beep, and says so" "key Return" 'Niet overgenomen' \
-  'Niet overgenomen. Hexadecimaal is nu 42.'
-step "typing 7" "typed 7" '7 '
+  "Niet overgenomen. Hexadecimaal is nu 4${nb}2."
+digit_by_digit "the hexadecimal value put back" "$said" 42
+step "typing 7" "typed 7" '7'
 step "Escape puts it back, and says so" "key Escape" 'Niet overgenomen' \
-  'Niet overgenomen. Hexadecimaal is nu 42.'
-step "typing twelve F" "key ctrl+a; typed FFFFFFFFFFFF" 'Selection deleted.'
-step "Tab to ASCII after a commit" "key Tab" 'ASCII text' \
-  'ASCII text. |  6 y umlaut characters' 'selected.'
+  "Niet overgenomen. Hexadecimaal is nu 4${nb}2."
+step "typing twelve F" "key ctrl+a; typed FFFFFFFFFFFF" 'F'
+step "Tab to ASCII after a commit" "key Tab" "ASCII $text" \
+  "ASCII $text. | ÿÿÿÿÿÿ" "$selected."
 
 # Flat review, line by line from the ASCII row up to the kb row: each figure with its unit once.
 review() { # what, keys, expected line
@@ -183,7 +223,26 @@ review "flat review, kb row" KP_Home 'Octaal 7777777777777777 274.877.906.944,0 
 review "flat review, top row, nothing but Binair" KP_Home "Binair $(printf '1%.0s' $(seq 48))"
 review "flat review, kb row again" KP_Prior 'Octaal 7777777777777777 274.877.906.944,0 kb'
 review "word review, Octaal" KP_Begin 'Octaal'
-review "word review, its field" KP_Right ' 16 7 characters'
-review "word review, the kb figure" KP_Right '274.877.906.944,0 '
+review "word review, its field" KP_Right '7777777777777777'
+review "word review, the kb figure" KP_Right '274.877.906.944,0'
 review "word review, its unit" KP_Right 'kb'
 review "word review, past the unit: the next row" KP_Right 'Decimaal'
+
+# The window is the program's main window, never a dialog, and the program is named as written
+# among the programs that screen readers list.
+[[ $(transcript "$start") != *"$dialog"* ]] || fail "Orca called the window a $dialog"
+echo "ok - never called a $dialog"
+# Debian's own Python, which Orca runs on and which has the AT-SPI bindings.
+programs=$(/usr/bin/python3 - <<'PY'
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+desktop = Atspi.get_desktop(0)
+for i in range(desktop.get_child_count()):
+    program = desktop.get_child_at_index(i)
+    if program is not None:
+        print(program.get_name())
+PY
+)
+grep -qx Zandrik <<<"$programs" || fail "no program named Zandrik among: ${programs//$'\n'/, }"
+echo "ok - the program is named Zandrik among: ${programs//$'\n'/, }"

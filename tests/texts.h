@@ -18,3 +18,10 @@ inline QString chars(std::initializer_list<char16_t> codes)
         text += QChar(code);
     return text;
 }
+
+// What a screen reader is given to speak, with · written for the no-break space that keeps two
+// digits apart.
+inline QString apart(const char *spoken)
+{
+    return QString::fromUtf8(spoken).replace(u'·', QChar(0xA0));
+}

@@ -334,6 +334,9 @@ void tst_frmMain::screenReadersHearCaptionsAndWholeSizes()
     const auto spoken = [](QObject *object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
+    // The program's main window, not a dialog.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+    QCOMPARE(spoken(window.get()), "Zandrik");
     for (int Index = 0; Index < frmMain::FieldCount; ++Index)
         QCOMPARE(spoken(field(Index)), Captions[Index]);
 
@@ -734,8 +737,11 @@ void tst_frmMain::returnCommitsInPlace_data()
         repeated(QChar(0xFF), 6) };
     const QStringList sizesMax = { "0,0", "0,0", "0,0", "0,0" };
 
-    for (const auto &[key, name] :
+    // Not a structured binding: Clang before 16 cannot capture one in a lambda.
+    for (const auto &keyAndName :
         { std::pair { Qt::Key_Return, "return" }, std::pair { Qt::Key_Enter, "enter" } }) {
+        const Qt::Key key = keyAndName.first;
+        const char *name = keyAndName.second;
         const auto row = [&](const char *what) -> QTestData & {
             return QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(name, what))) << int(key);
         };
@@ -914,15 +920,16 @@ void tst_frmMain::putBacksAreAnnounced_data()
 
     const auto row = [](const char *name, Qt::Key key, int Index, const QString &text,
                          const char *notice, int beeps) {
-        QTest::newRow(name) << int(key) << Index << text << QString::fromUtf8(notice) << beeps;
+        QTest::newRow(name) << int(key) << Index << text << apart(notice) << beeps;
     };
-    row("tab-bin-foreign", Qt::Key_Tab, 0, "102", "Niet overgenomen. Binair is nu 1000001.", 0);
+    row("tab-bin-foreign", Qt::Key_Tab, 0, "102", "Niet overgenomen. Binair is nu 1·0·0, 0·0·0·1.",
+        0);
     row("tab-hex-unreadable", Qt::Key_Tab, 3, "1" + repeated(u'0', 12),
-        "Niet overgenomen. Hexadecimaal is nu 41.", 1);
+        "Niet overgenomen. Hexadecimaal is nu 4·1.", 1);
     row("return-ascii-unreadable", Qt::Key_Return, 4, "ABCDEFG", "Niet overgenomen. ASCII is nu A.",
         1);
     row("return-dec-foreign", Qt::Key_Return, 2, "6.5", "Niet overgenomen. Decimaal is nu 65.", 0);
-    row("escape-oct", Qt::Key_Escape, 1, "12", "Niet overgenomen. Octaal is nu 101.", 0);
+    row("escape-oct", Qt::Key_Escape, 1, "12", "Niet overgenomen. Octaal is nu 1·0·1.", 0);
     row("tab-hex-readable", Qt::Key_Tab, 3, "ff", "", 0);
     row("return-unchanged", Qt::Key_Return, 2, "65", "", 0);
     row("escape-unchanged", Qt::Key_Escape, 2, "65", "", 0);

@@ -182,6 +182,9 @@ QAccessibleInterface *viewFor(const QString &className, QObject *object)
 {
     if (className == u"QLineEdit")
         return new FieldView(static_cast<QLineEdit *>(object));
+    // Qt shows every QDialog as a dialog; this one is the program's main window.
+    if (className == u"frmMain")
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == u"Announcer")
         return new AnnouncerView(static_cast<Announcer *>(object));
     if (className == u"QLabel" && object->property(SpokenElsewhereProperty).toBool())

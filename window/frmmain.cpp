@@ -8,6 +8,7 @@
 #include "placement.h"
 #include "screenreadermute.h"
 #include "sizetext.h"
+#include "spokendigits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,6 +78,7 @@ struct FieldRow
     std::int16_t radix; // 10: the decimal field, which the window reads and writes itself
     bool asciiMode;
     const char16_t *allowed; // nullptr: every text passes
+    int spokenGroup; // digits a listener hears apart, in groups of this many; 0: as a number
 };
 
 constexpr int DecimalIndex = 2;
@@ -84,11 +86,11 @@ constexpr int HexIndex = 3;
 constexpr int AsciiIndex = 4;
 
 constexpr FieldRow Fields[frmMain::FieldCount] = {
-    { 2, false, u"01" },
-    { 8, false, u"01234567" },
-    { 10, false, u"-0123456789" },
-    { 16, false, u"0123456789ABCDEF" },
-    { 256, true, nullptr },
+    { 2, false, u"01", 4 },
+    { 8, false, u"01234567", 3 },
+    { 10, false, u"-0123456789", 0 },
+    { 16, false, u"0123456789ABCDEF", 4 },
+    { 256, true, nullptr, 0 },
 };
 
 struct SizeRow
@@ -133,15 +135,18 @@ QString withoutOuterSpaces(const QString &text)
     return text.sliced(first, last - first);
 }
 
-} // namespace
-
 // The program's main window, not a dialog: typed normal, transient for nothing, and able to be
 // put away beside an editor. Its fixed size keeps maximising off.
+constexpr Qt::WindowFlags MainWindowFlags = Qt::Window | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
+
 frmMain::frmMain(QWidget *parent)
-    : QDialog(parent,
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, MainWindowFlags)
 {
+    // Before anything that tells screen readers of the window: Qt keeps the first view it makes.
+    InstallAccessibleViews();
     setWindowTitle(QStringLiteral("Zandrik"));
     setWindowIcon(AppIcon());
     setFixedSize(px(ClientWidth), px(ClientHeight));
@@ -151,7 +156,6 @@ frmMain::frmMain(QWidget *parent)
     face.setStretch(QFont::SemiCondensed);
     setFont(face);
 
-    InstallAccessibleViews();
     std::array<QLabel *, FieldCount> captions {};
     QWidget *previousField = nullptr;
     for (const ControlRow &row : Controls) {
@@ -357,7 +361,11 @@ void frmMain::AnnouncePutBack(int Index)
 {
     const QString caption
         = QAccessible::queryAccessibleInterface(txtData[Index])->text(QAccessible::Name);
-    const QString held = strPrev[Index].isEmpty() ? QStringLiteral("leeg") : strPrev[Index];
+    QString held = strPrev[Index];
+    if (held.isEmpty())
+        held = QStringLiteral("leeg");
+    else if (Fields[Index].spokenGroup > 0)
+        held = SpokenDigits(held, Fields[Index].spokenGroup);
     announcer->announce(QStringLiteral("Niet overgenomen. %1 is nu %2.").arg(caption, held));
 }
 

@@ -1,0 +1,77 @@
+#include "spokendigits.h"
+#include "texts.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+class tst_SpokenDigits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachDigitIsHeardAlone_data();
+    void eachDigitIsHeardAlone();
+};
+
+namespace {
+
+// What espeak-ng's Dutch voice makes of a text: its phonemes without the marks of stress, pause
+// and word boundary, so that two texts compare by the sounds a listener hears.
+QString dutchSounds(const QString &text)
+{
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"), { "-q", "-v", "nl", "-x", text });
+    if (!espeak.waitForFinished() || espeak.exitStatus() != QProcess::NormalExit
+        || espeak.exitCode() != 0)
+        return QStringLiteral("(espeak-ng failed: %1)").arg(espeak.errorString());
+    static const QRegularExpression marks(QStringLiteral("[_!|',\\s]"));
+    return QString::fromUtf8(espeak.readAllStandardOutput()).remove(marks);
+}
+
+} // namespace
+
+void tst_SpokenDigits::eachDigitIsHeardAlone_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("groupSize");
+    QTest::addColumn<QString>("spoken");
+
+    const auto row
+        = [](const char *name, const QString &digits, int groupSize, const char *spoken) {
+              QTest::newRow(name) << digits << groupSize << apart(spoken);
+          };
+    row("bin-0", "0", 4, "0");
+    row("bin-1000010", "1000010", 4, "1·0·0, 0·0·1·0");
+    row("bin-1000-is-no-thousand", "10000000", 4, "1·0·0·0, 0·0·0·0");
+    row("bin-48-ones", repeated(u'1', 48), 4,
+        "1·1·1·1, 1·1·1·1, 1·1·1·1, 1·1·1·1, 1·1·1·1, 1·1·1·1, "
+        "1·1·1·1, 1·1·1·1, 1·1·1·1, 1·1·1·1, 1·1·1·1, 1·1·1·1");
+    row("oct-102", "102", 3, "1·0·2");
+    row("oct-16-sevens", repeated(u'7', 16), 3, "7, 7·7·7, 7·7·7, 7·7·7, 7·7·7, 7·7·7");
+    row("hex-7E-is-no-seventh", "7E", 4, "7·E");
+    row("hex-42", "42", 4, "4·2");
+    row("hex-twelve-F", repeated(u'F', 12), 4, "F·F·F·F, F·F·F·F, F·F·F·F");
+    row("hex-letters-that-make-words", "BEEFCAFEDEAD", 4, "B·E·E·F, C·A·F·E, D·E·A·D");
+    row("hex-one-and-six-zeros", "1000000", 4, "1·0·0, 0·0·0·0");
+}
+
+// Given as it stands, a voice reads "1000010" as one million ten: the text written for it holds
+// the digits in order, and Dutch espeak-ng says each digit's name once, in order, and nothing
+// else (no thousand, no ten, no ordinal), as if each digit stood alone.
+void tst_SpokenDigits::eachDigitIsHeardAlone()
+{
+    QFETCH(QString, digits);
+    QFETCH(int, groupSize);
+    QFETCH(QString, spoken);
+
+    QCOMPARE(SpokenDigits(digits, groupSize), spoken);
+
+    QString oneByOne;
+    for (const QChar digit : digits)
+        oneByOne += dutchSounds(digit);
+    QCOMPARE(dutchSounds(spoken), oneByOne);
+}
+
+QTEST_GUILESS_MAIN(tst_SpokenDigits)
+#include "tst_spokendigits.moc"
