@@ -18,7 +18,8 @@ case ${2:-} in
     characters=tekens dialog=dialoogvenster ;;
   *) echo "usage: screenreader.sh ZANDRIK en|nl" >&2; exit 2 ;;
 esac
-nb=$'\u00a0' # what keeps two digits apart in a text written for a voice
+# The no-break space that keeps two digits apart for a voice, as UTF-8 whatever the locale.
+nb=$'\xc2\xa0'
 work=$(mktemp -d)
 log=$work/orca.log
 pids=()
