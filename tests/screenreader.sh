@@ -117,12 +117,21 @@ window=${window%%$'\n'*}
 start=$(($(stat -c %s "$log") + 1))
 xdotool windowfocus --sync "$window"
 
-# Each expected text must occur in what Orca said, its utterances joined by " | ".
-check() { # what, transcript, expected...
+# What a listener learns, without one Orca release's punctuation: the bars between utterances
+# and the full stops that end a sentence become spaces, and spaces are squeezed. A full stop
+# inside a figure ("1.024,0") stays.
+plain() { sed 's/ | / /g; s/\.\( \|$\)/\1/g; s/  */ /g; s/^ //; s/ $//' <<<"$1"; }
+# Whether a fact was said, as whole words, whatever was said around it (Orca 51 adds the
+# access key, for one): "0 selected" is not found in "10 selected".
+says() { # transcript, fact
+  [[ " $(plain "$1") " == *" $(plain "$2") "* ]]
+}
+# Each fact must be found in what Orca said, its utterances joined by " | ".
+check() { # what, transcript, fact...
   local what=$1 transcript=$2
   shift 2
-  for expected in "$@"; do
-    [[ $transcript == *"$expected"* ]] || fail "$what: expected '$expected', Orca said: $transcript"
+  for fact in "$@"; do
+    says "$transcript" "$fact" || fail "$what: expected '$fact', Orca said: $transcript"
   done
   echo "ok - $what: $transcript"
 }
@@ -133,8 +142,10 @@ sounds() { espeak-ng -q -v nl -x "$1" | tr -d "_!|',[:space:]"; }
 # The value a put-back message gives is heard digit by digit: as each digit alone, in order, and
 # nothing else (no "miljoen", no "tien", no ordinal).
 digit_by_digit() { # what, transcript, digits
-  local value=${2##*is nu } one_by_one= i
-  value=${value%%.*}
+  local value one_by_one= i
+  # The digits, their no-break spaces and the commas between groups, and nothing after them.
+  value=$(perl -ne 'print "$1\n" if /is nu ((?:[0-9A-F]|\xc2\xa0|, (?=[0-9A-F]))+)/' <<<"$2" | tail -n 1)
+  [ -n "$value" ] || fail "$1: no value put back in: $2"
   for ((i = 0; i < ${#3}; i++)); do one_by_one+=$(sounds "${3:i:1}"); done
   [ "$(sounds "$value")" = "$one_by_one" ] \
     || fail "$1: '$value' is heard as $(espeak-ng -q -v nl -x "$value"), not digit by digit"
@@ -162,16 +173,15 @@ click() {
 }
 
 await "Binair $text" "$start"
-check "opens in Binair, text whole" "$(transcript "$start")" \
-  "Binair $text. | 0 $selected."
-step "Alt+D, nothing committed" "key alt+d" "Decimaal $text" "Decimaal $text. | 0 $selected."
+check "opens in Binair, text whole" "$(transcript "$start")" "Binair $text" "0 $selected"
+step "Alt+D, nothing committed" "key alt+d" "Decimaal $text" "Decimaal $text" "0 $selected"
 step "typing -1" "typed -1" '1'
 step "Tab after a commit: Hexadecimaal named, its whole text" "key Tab" "Hexadecimaal $text" \
-  "Hexadecimaal $text. | FFFFFFFFFFFF | $selected."
+  "Hexadecimaal $text" "FFFFFFFFFFFF $selected"
 step "typing ff" "typed ff" 'f'
-step "Shift+Tab after a commit" "key shift+Tab" "Decimaal $text" "Decimaal $text. | 255 $selected."
+step "Shift+Tab after a commit" "key shift+Tab" "Decimaal $text" "Decimaal $text" "255 $selected"
 step "typing 65" "typed 65" '5'
-step "Alt+A after a commit" "key alt+a" "ASCII $text" "ASCII $text. | A | $selected."
+step "Alt+A after a commit" "key alt+a" "ASCII $text" "ASCII $text" "A $selected"
 step "typing B" "typed B" 'B'
 # Orca 43 handles a button press by itself: when it gets to the press after the program has
 # already moved the focus, it takes the field as its focus without a word, commit or not. Only
@@ -184,17 +194,17 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 settle
-if [[ $(transcript "$from") != *"Octaal $text."* ]] \
+if ! says "$(transcript "$from")" "Octaal $text" \
   && [[ $(sed -n '/vvvvv PROCESS OBJECT EVENT mouse:button:1p/,/PROCESS OBJECT EVENT mouse:button:1p ^/p' \
     <<<"$(tail -c +"$from" "$log")") == *'to ['*' | Octaal]. Notify: False'* ]]; then
   echo "ok - a click on Octaal after a commit: Orca took the focus from the press, silently"
-  step "where am I, after the click" "key KP_Enter" "Octaal $text" "Octaal $text." '102'
+  step "where am I, after the click" "key KP_Enter" "Octaal $text" "Octaal $text" '102'
 else
-  check "a click on Octaal after a commit" "$(transcript "$from")" "Octaal $text." '102'
+  check "a click on Octaal after a commit" "$(transcript "$from")" "Octaal $text" '102'
 fi
 step "typing 2 in Binair" "key alt+b; typed 2" '2'
 step "Tab puts the 2 back silently, and says so" "key Tab" 'Niet overgenomen' \
-  "Octaal $text." "Niet overgenomen. Binair is nu 1${nb}0${nb}0, 0${nb}0${nb}1${nb}0."
+  "Octaal $text" "Niet overgenomen. Binair is nu 1${nb}0${nb}0, 0${nb}0${nb}1${nb}0."
 digit_by_digit "the binary value put back" "$said" 1000010
 step "typing 2^48 in Hexadecimaal" "key alt+h; typed 1000000000000" '0'
 step "Return puts it back with a beep, and says so" "key Return" 'Niet overgenomen' \
@@ -205,17 +215,21 @@ step "Escape puts it back, and says so" "key Escape" 'Niet overgenomen' \
   "Niet overgenomen. Hexadecimaal is nu 4${nb}2."
 step "typing twelve F" "key ctrl+a; typed FFFFFFFFFFFF" 'F'
 step "Tab to ASCII after a commit" "key Tab" "ASCII $text" \
-  "ASCII $text. | ÿÿÿÿÿÿ" "$selected."
+  "ASCII $text" "ÿÿÿÿÿÿ $selected"
 
 # Flat review, line by line from the ASCII row up to the kb row: each figure with its unit once.
 review() { # what, keys, expected line
   local from=$(($(stat -c %s "$log") + 1))
   key "$2"
   await "$3" "$from"
-  local line
-  line=$(heard "$from" | tail -n 1)
-  [ "$line" = "$3" ] || fail "$1: expected '$3', Orca said: $line"
-  echo "ok - $1: $line"
+  local said last=${3##* }
+  said=$(transcript "$from")
+  says "$said" "$3" || fail "$1: expected '$3', Orca said: $said"
+  # Said once: with the line taken out, its last word (a unit, for a size) is not heard again.
+  local rest=" $(plain "$said") "
+  rest=${rest/" $3 "/ }
+  [[ $rest != *" $last "* ]] || fail "$1: '$last' heard twice: $said"
+  echo "ok - $1: $said"
 }
 review "flat review, Tb row" KP_Up 'ASCII ÿÿÿÿÿÿ 256,0 Tb'
 review "flat review, Gb row" KP_Home 'Hexadecimaal FFFFFFFFFFFF 262.144,0 Gb'
