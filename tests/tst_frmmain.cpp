@@ -8,6 +8,8 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
@@ -119,6 +121,13 @@ private slots:
     void unchangedFieldDoesNothing();
     void contextMenuDoesNotCommit();
     void anotherWindowDoesNotCommit();
+    void contextMenuActsOnTheSelection_data();
+    void contextMenuActsOnTheSelection();
+    void comingBackKeepsTheEdit_data();
+    void comingBackKeepsTheEdit();
+    void dropIsAnEditOfItsField_data();
+    void dropIsAnEditOfItsField();
+    void inactiveWindowTakesNoKeys();
     void returnCommitsInPlace_data();
     void returnCommitsInPlace();
     void escapePutsBackTheRememberedText_data();
@@ -140,6 +149,8 @@ private:
     void paste(const QString &text);
     void leave(Way way, int to);
     void commitSixtyFive();
+    QMenu *openContextMenu(int Index);
+    void chooseFromMenu(QMenu *menu, const char *action);
 
     std::unique_ptr<frmMain> window;
     std::unique_ptr<QSignalSpy> beeps;
@@ -227,6 +238,30 @@ void tst_frmMain::commitSixtyFive()
     leave(Way::Tab, 3);
     QCOMPARE(fieldTexts(), SixtyFive);
     QCOMPARE(sizeTexts(), (QStringList { "0,1", "0,0", "0,0", "0,0" }));
+}
+
+// A right-click in the field, as the mouse opens its context menu.
+QMenu *tst_frmMain::openContextMenu(int Index)
+{
+    const QPoint where = field(Index)->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, where, field(Index)->mapToGlobal(where));
+    QApplication::sendEvent(field(Index), &rightClick);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// A click on one of the menu's entries: the menu closes, and the focus is back in the field,
+// before the entry acts. The entries are found by their place, which every Qt 6 keeps; their
+// names are Qt's only from 6.5 on, and their texts are the user's language.
+void tst_frmMain::chooseFromMenu(QMenu *menu, const char *action)
+{
+    static const QByteArrayList inOrder
+        = { "undo", "redo", "cut", "copy", "paste", "delete", "select-all" };
+    QList<QAction *> entries = menu->actions();
+    entries.removeIf([](const QAction *entry) { return entry->isSeparator(); });
+    QCOMPARE(entries.size(), inOrder.size());
+    QAction *entry = entries[inOrder.indexOf(action)];
+    QVERIFY2(entry->isEnabled(), action);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
 }
 
 void tst_frmMain::init()
@@ -406,6 +441,16 @@ void tst_frmMain::commit_data()
         << 4 << "fg" << QStringList { "110011001100111", "63147", "26215", "6667", "fg" } << 0;
     QTest::newRow("ascii-outside-code-page-rejected")
         << 4 << QString(QChar(0x0100)) << StartFields << 1;
+    // As copied from a terminal line: its line end, and a tab, are trimmed as spaces are.
+    const QStringList a1 = { "10100001", "241", "161", "A1", QString(QChar(0xA1)) };
+    QTest::newRow("hex-line-feed-trimmed") << 3 << "A1\n" << a1 << 0;
+    QTest::newRow("hex-tab-and-crlf-trimmed") << 3 << "\tA1\r\n" << a1 << 0;
+    QTest::newRow("bin-crlf-trimmed") << 0 << " 10100001\r\n" << a1 << 0;
+    QTest::newRow("oct-tab-trimmed") << 1 << "241\t" << a1 << 0;
+    QTest::newRow("dec-line-ends-trimmed") << 2 << "\n161\n" << a1 << 0;
+    QTest::newRow("ascii-keeps-its-line-end")
+        << 4 << "A\n"
+        << QStringList { "100000100001010", "40412", "16650", "410A", "A\n" } << 0;
 }
 
 void tst_frmMain::commit()
@@ -431,7 +476,8 @@ void tst_frmMain::foreignTextIsPutBackSilently_data()
 
     QTest::newRow("bin-102") << 0 << "102";
     QTest::newRow("bin-inner-space") << 0 << "1 0";
-    QTest::newRow("bin-tab") << 0 << "1\t";
+    QTest::newRow("bin-inner-tab") << 0 << "1\t0";
+    QTest::newRow("hex-inner-line-feed") << 3 << "A\n1";
     QTest::newRow("oct-8") << 1 << "8";
     QTest::newRow("hex-fg") << 3 << "fg";
     QTest::newRow("hex-minus") << 3 << "-1";
@@ -719,6 +765,200 @@ void tst_frmMain::anotherWindowDoesNotCommit()
     QCOMPARE(focused(), field(3));
     leave(Way::Tab, 4);
     QCOMPARE(field(2)->text(), "65");
+}
+
+void tst_frmMain::contextMenuActsOnTheSelection_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    QTest::newRow("copy") << QByteArray("copy") << ""
+                          << "48656C6C6F21"
+                          << "21";
+    QTest::newRow("cut") << QByteArray("cut") << ""
+                         << "48656C6C6F"
+                         << "21";
+    QTest::newRow("delete") << QByteArray("delete") << "7E"
+                            << "48656C6C6F"
+                            << "7E";
+    QTest::newRow("paste") << QByteArray("paste") << "7E"
+                           << "48656C6C6F7E"
+                           << "7E";
+}
+
+// The menu's entries act on the selection the user made, as their keys do, and what they change
+// is an edit like typing: committed when the field is left, not before.
+void tst_frmMain::contextMenuActsOnTheSelection()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, edited);
+    QFETCH(QString, clipboardAfter);
+
+    enter(3);
+    type("48656C6C6F21");
+    leave(Way::Tab, 4);
+    const QStringList committed = fieldTexts();
+    enter(3);
+    QTest::keyClick(field(3), Qt::Key_End);
+    QTest::keyClick(field(3), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(field(3), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(field(3)->selectedText(), "21");
+    QApplication::clipboard()->setText(clipboard);
+
+    QMenu *menu = openContextMenu(3);
+    QVERIFY(menu);
+    chooseFromMenu(menu, action);
+
+    QCOMPARE(focused(), field(3));
+    QCOMPARE(field(3)->text(), edited);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(rememberedTexts(), committed);
+    QCOMPARE(field(2)->text(), committed[2]);
+
+    QTest::keyClick(field(3), Qt::Key_Return);
+    QCOMPARE(field(2)->text(), QString::number(edited.toLongLong(nullptr, 16)));
+    QCOMPARE(rememberedTexts(), fieldTexts());
+    QCOMPARE(beeps->count(), 0);
+}
+
+void tst_frmMain::comingBackKeepsTheEdit_data()
+{
+    QTest::addColumn<QString>("away");
+
+    QTest::newRow("another-window") << "another-window";
+    QTest::newRow("context-menu-escape") << "context-menu-escape";
+    QTest::newRow("context-menu-select-all") << "context-menu-select-all";
+}
+
+// A half-typed edit goes on where it was after another window or a popup had the focus: same
+// text, same selection, same caret, and the next key adds to it.
+void tst_frmMain::comingBackKeepsTheEdit()
+{
+    QFETCH(QString, away);
+
+    enter(3);
+    type("12");
+    QTest::keyClick(field(3), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(field(3)->selectedText(), "2");
+    const int caret = field(3)->cursorPosition();
+
+    if (away == "another-window") {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    } else {
+        QMenu *menu = openContextMenu(3);
+        QVERIFY(menu);
+        if (away == "context-menu-escape")
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            chooseFromMenu(menu, "select-all");
+    }
+
+    QCOMPARE(focused(), field(3));
+    QCOMPARE(field(3)->text(), "12");
+    if (away == "context-menu-select-all") {
+        QCOMPARE(field(3)->selectedText(), "12");
+        return;
+    }
+    QCOMPARE(field(3)->selectedText(), "2");
+    QCOMPARE(field(3)->cursorPosition(), caret);
+    type("3");
+    QCOMPARE(field(3)->text(), "13");
+    QCOMPARE(fieldTexts(), (QStringList { "0", "0", "0", "13", "" }));
+    leave(Way::Tab, 4);
+    QCOMPARE(field(2)->text(), "19");
+}
+
+void tst_frmMain::dropIsAnEditOfItsField_data()
+{
+    QTest::addColumn<QString>("binaryTyped");
+    QTest::addColumn<bool>("fromAnotherWindow");
+    QTest::addColumn<QString>("dropped");
+
+    QTest::newRow("nothing-typed") << "" << false << "1099";
+    QTest::newRow("binary-typed-is-committed-first") << "101" << false << "599";
+    QTest::newRow("while-another-window-is-active") << "" << true << "1099";
+    QTest::newRow("binary-typed-while-another-window-is-active") << "101" << true << "599";
+}
+
+// Text dropped on a field lands where it is dropped, and the field becomes the one being edited:
+// the field edited until then is committed as if left for it, and leaving the dropped-on field
+// commits the drop. Nothing stays on screen that the other fields do not agree with.
+void tst_frmMain::dropIsAnEditOfItsField()
+{
+    QFETCH(QString, binaryTyped);
+    QFETCH(bool, fromAnotherWindow);
+    QFETCH(QString, dropped);
+
+    enter(2);
+    type("10");
+    leave(Way::Tab, 3);
+    enter(0);
+    if (!binaryTyped.isEmpty())
+        type(binaryTyped);
+
+    QWidget other;
+    if (fromAnotherWindow) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QMimeData text;
+    text.setText("99");
+    const QPoint end(field(2)->width() - 2, field(2)->height() / 2);
+    QDragEnterEvent dragEnter(end, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field(2), &dragEnter);
+    QDragMoveEvent dragMove(end, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field(2), &dragMove);
+    QDropEvent drop(end, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field(2), &drop);
+    QVERIFY(drop.isAccepted());
+
+    QCOMPARE(window->focusWidget(), field(2));
+    QCOMPARE(field(2)->text(), dropped);
+    const QString before = dropped.chopped(2);
+    QCOMPARE(window->rememberedText(2), before);
+    const qint64 value = before.toLongLong();
+    QCOMPARE(field(0)->text(), QString::number(value, 2));
+    if (fromAnotherWindow) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(field(2)->text(), dropped);
+    }
+
+    leave(Way::Click, 3);
+    QCOMPARE(field(3)->text(), QString::number(dropped.toLongLong(), 16).toUpper());
+    QCOMPARE(rememberedTexts(), fieldTexts());
+    QCOMPARE(beeps->count(), 0);
+}
+
+// Keys that reach a window without the focus (on an X server without a window manager) would
+// edit a field that no focus event could ever commit: the window asks for the focus instead.
+void tst_frmMain::inactiveWindowTakesNoKeys()
+{
+    enter(3);
+    type("12");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    QTest::keyClicks(field(3), "3");
+    QTest::keyClick(field(3), Qt::Key_Tab);
+    QCOMPARE(fieldTexts(), (QStringList { "0", "0", "0", "12", "" }));
+    QCOMPARE(window->focusWidget(), field(3));
+
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    type("3");
+    leave(Way::Tab, 4);
+    QCOMPARE(field(2)->text(), "291");
 }
 
 void tst_frmMain::returnCommitsInPlace_data()

@@ -124,13 +124,19 @@ void showStart(QLineEdit *field)
     field->setCursorPosition(0);
 }
 
+// A value copied from a terminal line brings its line end, and sometimes a tab, along.
+bool isOuterSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 QString withoutOuterSpaces(const QString &text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
+    while (first < last && isOuterSpace(text[first]))
         ++first;
-    while (last > first && text[last - 1] == u' ')
+    while (last > first && isOuterSpace(text[last - 1]))
         --last;
     return text.sliced(first, last - first);
 }
@@ -219,6 +225,16 @@ void frmMain::Form_Load()
     for (int Index = 0; Index < FieldCount; ++Index)
         strPrev[Index] = txtData[Index]->text();
     txtData[0]->setFocus(Qt::OtherFocusReason);
+    // Selected here too: a window that is not active when it opens hears of no focus until it
+    // is, and then as a return to the window, which keeps the selection as it stands.
+    txtData_GotFocus(0);
+}
+
+// Without a window manager nothing else gives the window the keyboard.
+void frmMain::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -226,36 +242,81 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     const int Index = fieldIndex(watched);
     if (Index < 0)
         return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        txtData_GotFocus(Index);
-    } else if (event->type() == QEvent::FocusOut) {
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        // Back from another program or a popup such as the context menu, the edit goes on
+        // with the selection and caret it had.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            txtData_GotFocus(Index);
+        return false;
+    }
+    case QEvent::FocusOut:
         // Only a move to another field commits: a context menu, or another application
         // taking the focus, leaves the edit as it is.
-        const int next = fieldIndex(QApplication::focusWidget());
-        if (next >= 0 && next != Index) {
-            // The field entered already has the focus, but screen readers have not been told
-            // yet; told of its rewrite first, they would take it up silently and never name it.
-            const MutedForScreenReaders entered(txtData[next]);
-            txtData_LostFocus(Index);
-        }
-    } else if (event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Commits as leaving would, and stays ready for the next edit.
-            txtData_LostFocus(Index);
-            txtData_GotFocus(Index);
+        LeaveField(Index, fieldIndex(QApplication::focusWidget()));
+        return false;
+    case QEvent::Drop:
+        txtData_DragDrop(Index);
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A window that is not active hears of no focus moving, so an edit made in it could
+        // never be committed. Where keys or clicks reach it all the same (no window manager),
+        // it asks for the focus instead, and takes them once it has it.
+        if (!isActiveWindow()) {
+            activateWindow();
             return true;
-        case Qt::Key_Escape:
-            // Abandons the edit, never the window.
-            PutBack(Index);
-            txtData_GotFocus(Index);
-            return true;
-        default:
-            break;
         }
+        return event->type() == QEvent::KeyPress
+            && txtData_KeyPress(Index, static_cast<QKeyEvent *>(event)->key());
+    default:
+        return false;
     }
-    return false;
+}
+
+/// Whether the key was taken for Return or Escape.
+bool frmMain::txtData_KeyPress(int Index, int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Commits as leaving would, and stays ready for the next edit.
+        txtData_LostFocus(Index);
+        txtData_GotFocus(Index);
+        return true;
+    case Qt::Key_Escape:
+        // Abandons the edit, never the window.
+        PutBack(Index);
+        txtData_GotFocus(Index);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMain::LeaveField(int Index, int next)
+{
+    if (next < 0 || next == Index)
+        return;
+    // The field entered already has the focus, but screen readers have not been told yet; told
+    // of its rewrite first, they would take it up silently and never name it.
+    const MutedForScreenReaders entered(txtData[next]);
+    txtData_LostFocus(Index);
+}
+
+// A drop is an edit: the field it lands in becomes the one being edited, as after a click, so
+// that leaving it commits the drop. The field being edited until then is left for it first,
+// also while another program, the drop's source, has the focus and no focus event comes.
+void frmMain::txtData_DragDrop(int Index)
+{
+    const int editing = fieldIndex(focusWidget());
+    if (editing == Index)
+        return;
+    if (editing >= 0)
+        LeaveField(editing, Index);
+    txtData[Index]->setFocus(Qt::MouseFocusReason);
 }
 
 int frmMain::fieldIndex(const QObject *object) const

@@ -34,12 +34,16 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CentreOnWorkArea();
     void Form_Load();
     void txtData_GotFocus(int Index);
     void txtData_LostFocus(int Index);
+    void txtData_DragDrop(int Index);
+    [[nodiscard]] bool txtData_KeyPress(int Index, int key);
+    void LeaveField(int Index, int next);
     void CheckInput(int Index);
     [[nodiscard]] bool ReadField(int Index);
     void WriteFields();
