@@ -1,14 +1,13 @@
 #include "announcer.h"
+#include "contextmenu.h"
 #include "frmmain.h"
 #include "texts.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
@@ -149,8 +148,7 @@ private:
     void paste(const QString &text);
     void leave(Way way, int to);
     void commitSixtyFive();
-    QMenu *openContextMenu(int Index);
-    void chooseFromMenu(QMenu *menu, const char *action);
+    void activate(QWidget *other);
 
     std::unique_ptr<frmMain> window;
     std::unique_ptr<QSignalSpy> beeps;
@@ -240,37 +238,20 @@ void tst_frmMain::commitSixtyFive()
     QCOMPARE(sizeTexts(), (QStringList { "0,1", "0,0", "0,0", "0,0" }));
 }
 
-// A right-click in the field, as the mouse opens its context menu.
-QMenu *tst_frmMain::openContextMenu(int Index)
+// Another program's window taking the focus, or the window given it back, as a person does it.
+void tst_frmMain::activate(QWidget *other)
 {
-    const QPoint where = field(Index)->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, where, field(Index)->mapToGlobal(where));
-    QApplication::sendEvent(field(Index), &rightClick);
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
-// A click on one of the menu's entries: the menu closes, and the focus is back in the field,
-// before the entry acts. The entries are found by their place, which every Qt 6 keeps; their
-// names are Qt's only from 6.5 on, and their texts are the user's language.
-void tst_frmMain::chooseFromMenu(QMenu *menu, const char *action)
-{
-    static const QByteArrayList inOrder
-        = { "undo", "redo", "cut", "copy", "paste", "delete", "select-all" };
-    QList<QAction *> entries = menu->actions();
-    entries.removeIf([](const QAction *entry) { return entry->isSeparator(); });
-    QCOMPARE(entries.size(), inOrder.size());
-    QAction *entry = entries[inOrder.indexOf(action)];
-    QVERIFY2(entry->isEnabled(), action);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    other->show();
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
 }
 
 void tst_frmMain::init()
 {
     window = std::make_unique<frmMain>();
     beeps = std::make_unique<QSignalSpy>(window.get(), &frmMain::beeped);
+    // The window asks for the focus itself, as it must on a bare X server.
     window->show();
-    // On a bare X server nothing activates a window but the program itself.
-    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
@@ -736,11 +717,7 @@ void tst_frmMain::contextMenuDoesNotCommit()
 {
     enter(3);
     type("41");
-    const QPoint where = field(3)->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, where, field(3)->mapToGlobal(where));
-    QApplication::sendEvent(field(3), &rightClick);
-
-    QWidget *menu = QApplication::activePopupWidget();
+    QWidget *menu = openContextMenu(field(3));
     QVERIFY(menu);
     QCOMPARE(fieldTexts(), (QStringList { "0", "0", "0", "41", "" }));
     menu->close();
@@ -754,14 +731,11 @@ void tst_frmMain::anotherWindowDoesNotCommit()
     enter(3);
     type("41");
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    activate(&other);
     QCOMPARE(field(3)->text(), "41");
     QCOMPARE(field(2)->text(), "0");
 
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    activate(window.get());
     QCOMPARE(focused(), field(3));
     leave(Way::Tab, 4);
     QCOMPARE(field(2)->text(), "65");
@@ -808,9 +782,11 @@ void tst_frmMain::contextMenuActsOnTheSelection()
     QCOMPARE(field(3)->selectedText(), "21");
     QApplication::clipboard()->setText(clipboard);
 
-    QMenu *menu = openContextMenu(3);
+    QMenu *menu = openContextMenu(field(3));
     QVERIFY(menu);
-    chooseFromMenu(menu, action);
+    QAction *entry = menuEntry(menu, action);
+    QVERIFY(entry && entry->isEnabled());
+    choose(menu, entry);
 
     QCOMPARE(focused(), field(3));
     QCOMPARE(field(3)->text(), edited);
@@ -847,18 +823,15 @@ void tst_frmMain::comingBackKeepsTheEdit()
 
     if (away == "another-window") {
         QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        activate(&other);
+        activate(window.get());
     } else {
-        QMenu *menu = openContextMenu(3);
+        QMenu *menu = openContextMenu(field(3));
         QVERIFY(menu);
         if (away == "context-menu-escape")
             QTest::keyClick(menu, Qt::Key_Escape);
         else
-            chooseFromMenu(menu, "select-all");
+            choose(menu, menuEntry(menu, "select-all"));
     }
 
     QCOMPARE(focused(), field(3));
@@ -906,9 +879,7 @@ void tst_frmMain::dropIsAnEditOfItsField()
 
     QWidget other;
     if (fromAnotherWindow) {
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        activate(&other);
     }
     QMimeData text;
     text.setText("99");
@@ -928,8 +899,7 @@ void tst_frmMain::dropIsAnEditOfItsField()
     const qint64 value = before.toLongLong();
     QCOMPARE(field(0)->text(), QString::number(value, 2));
     if (fromAnotherWindow) {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        activate(window.get());
         QCOMPARE(field(2)->text(), dropped);
     }
 
@@ -946,9 +916,7 @@ void tst_frmMain::inactiveWindowTakesNoKeys()
     enter(3);
     type("12");
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    activate(&other);
 
     QTest::keyClicks(field(3), "3");
     QTest::keyClick(field(3), Qt::Key_Tab);

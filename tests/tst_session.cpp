@@ -1,5 +1,6 @@
 // A long seeded session of random edits, made as a person makes them, with the window's promises
 // checked after every field that is left. ZANDRIK_SESSION_SEED replays or varies a session.
+#include "contextmenu.h"
 #include "frmmain.h"
 #include "mdlcode.h"
 #include "sizetext.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,6 +31,23 @@ const char16_t *const Units[] = { u"kb", u"Mb", u"Gb", u"Tb" };
 const QString Pool
     = QString::fromUtf8("0123456789ABCDEFabcdefgxyz-+.e ,\t€é\u00FF\u05D0\u0627\u202E") + QChar(0)
     + QChar(1) + QChar(0x81) + QChar(0x100) + QString::fromUtf8("\xF0\x9F\x98\x80");
+
+// What a person sees of the field being edited, which a popup or another window coming and
+// going must leave as it was.
+struct EditState
+{
+    QString text;
+    int selectionStart;
+    QString selected;
+    int caret;
+    friend bool operator==(const EditState &, const EditState &) = default;
+};
+
+EditState editState(const QLineEdit *field)
+{
+    return { field->text(), field->selectionStart(), field->selectedText(),
+        field->cursorPosition() };
+}
 
 struct Snapshot
 {
@@ -81,9 +100,11 @@ public:
             const qint64 near = chance(50) ? (qint64(1) << 48) : 922'337'203'685'477;
             return { QString::number((chance(50) ? near : -near) + below(5) - 2), true };
         }
-        case 4:
-            return { QStringLiteral("  ") + digits(Index, 1 + below(6)) + QStringLiteral(" "),
-                Index != 4 };
+        case 4: {
+            // As typed with spaces around it, or pasted from a terminal line.
+            static const QString around[] = { "  ", " ", "\t", "\n", "\r\n" };
+            return { around[below(2)] + digits(Index, 1 + below(6)) + around[below(5)], false };
+        }
         case 5:
             return { QString(1 + below(32767), chance(50) ? u'0' : u'9'), false };
         default:
@@ -148,8 +169,73 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
 
     int at = 0;
     bool committedOnce = false;
+    // The ways of changing or keeping an edit that a mouse, a menu or the desktop bring.
+    const auto aside = [&](QLineEdit *edit) {
+        const EditState kept = editState(edit);
+        switch (session.below(5)) {
+        case 0: {
+            // A selection made with the keys, then an entry of the context menu acting on it.
+            QTest::keyClick(edit, session.chance(50) ? Qt::Key_End : Qt::Key_Home);
+            for (int i = session.below(3); i > 0; --i)
+                QTest::keyClick(edit, Qt::Key_Left);
+            for (int i = session.below(4); i > 0; --i)
+                QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+            if (session.chance(50))
+                QApplication::clipboard()->setText(session.text(at).first);
+            QMenu *menu = openContextMenu(edit);
+            if (!require(menu, "no context menu"))
+                return false;
+            const QByteArray name = MenuEntries[session.below(int(MenuEntries.size()))];
+            QAction *entry = menuEntry(menu, name);
+            if (!require(entry, "no menu entry " + name))
+                return false;
+            if (entry->isEnabled())
+                choose(menu, entry);
+            else
+                QTest::keyClick(menu, Qt::Key_Escape);
+            log << QStringLiteral("selection %1+%2, menu %3%4")
+                       .arg(kept.selectionStart)
+                       .arg(edit->selectedText().size())
+                       .arg(QString::fromLatin1(name), entry->isEnabled() ? "" : " (disabled)");
+            return require(QApplication::focusWidget() == edit, "the menu took the focus along");
+        }
+        case 1: {
+            QMenu *menu = openContextMenu(edit);
+            if (!require(menu, "no context menu"))
+                return false;
+            QTest::keyClick(menu, Qt::Key_Escape);
+            log << QStringLiteral("context menu, Escape");
+            break;
+        }
+        case 2: {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            if (!require(QTest::qWaitForWindowActive(&other), "another window not active"))
+                return false;
+            window.activateWindow();
+            if (!require(QTest::qWaitForWindowActive(&window), "the window not active again"))
+                return false;
+            log << QStringLiteral("another window, and back");
+            break;
+        }
+        default: {
+            const bool undo = session.chance(60);
+            QTest::keyClick(edit, Qt::Key_Z,
+                undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            log << (undo ? QStringLiteral("Ctrl+Z") : QStringLiteral("Ctrl+Shift+Z"));
+            return true;
+        }
+        }
+        return require(QApplication::focusWidget() == edit && editState(edit) == kept,
+            "the edit changed while the field was away");
+    };
+
     for (int action = 0; action < Actions; ++action) {
-        const Snapshot before = snapshot();
+        // A drop may have left an edit in the field; the window itself holds the last commit.
+        Snapshot before = snapshot();
+        for (int Index = 0; Index < frmMain::FieldCount; ++Index)
+            before.fields[Index] = window.rememberedText(Index);
         QLineEdit *edit = field(at);
         QCOMPARE(QApplication::focusWidget(), edit);
 
@@ -168,14 +254,17 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
                            .arg(at);
             }
         }
+        if (session.chance(40) && !aside(edit))
+            return;
 
         // What the window must make of the text: trimmed, checked, then read or rejected.
         QString text = edit->text();
         const QString prev = window.rememberedText(at);
         if (at != 4) {
-            while (text.startsWith(u' '))
+            static const QString outerSpaces = QStringLiteral(" \t\r\n");
+            while (!text.isEmpty() && outerSpaces.contains(text.front()))
                 text.remove(0, 1);
-            while (text.endsWith(u' '))
+            while (!text.isEmpty() && outerSpaces.contains(text.back()))
                 text.chop(1);
         }
         const bool changed = text != prev;
@@ -198,7 +287,8 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
 
         // Leave it, as a person does, for another field.
         int to = at;
-        switch (session.below(4)) {
+        QString dropped;
+        switch (session.below(5)) {
         case 0:
             to = (at + 1) % frmMain::FieldCount;
             QTest::keyClick(edit, Qt::Key_Tab);
@@ -214,16 +304,40 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
             QTest::mouseClick(field(to), Qt::LeftButton);
             log << QStringLiteral("click field %1").arg(to);
             break;
-        default:
+        case 3:
             to = (at + 1 + session.below(frmMain::FieldCount - 1)) % frmMain::FieldCount;
             QTest::keyClick(edit, AccessKeys[to], Qt::AltModifier);
             log << QStringLiteral("Alt+%1").arg(QKeySequence(AccessKeys[to]).toString());
             break;
+        default: {
+            // Text dragged from elsewhere and dropped at the end of another field.
+            to = (at + 1 + session.below(frmMain::FieldCount - 1)) % frmMain::FieldCount;
+            dropped = session.digits(to, 1 + session.below(3));
+            QMimeData data;
+            data.setText(dropped);
+            const QPoint end(field(to)->width() - 2, field(to)->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field(to), &enter);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field(to), &drop);
+            log << QStringLiteral("drop %1 on field %2").arg(dropped).arg(to);
+            break;
+        }
         }
         if (!require(QApplication::focusWidget() == field(to), "focus did not move"))
             return;
 
-        const Snapshot after = snapshot();
+        Snapshot after = snapshot();
+        // The dropped text waits in its field, inserted into what the commit wrote there (at
+        // its visible end, before the caret), for the field to be left.
+        if (!dropped.isEmpty()) {
+            const qsizetype landed = field(to)->cursorPosition() - dropped.size();
+            if (!require(landed >= 0 && after.fields[to].sliced(landed, dropped.size()) == dropped
+                        && after.fields[to].remove(landed, dropped.size())
+                            == window.rememberedText(to),
+                    "the drop did not land in what was committed"))
+                return;
+        }
         const int beeped = int(beeps.size());
         beeps.clear();
         if (!changed || !readable) {
