@@ -2,10 +2,13 @@
 # The real executable on a real X server (its own Xvfb): the window's title, size, type, hints,
 # icon and place as X sees them, keystrokes from outside committing fields, and the bell; first
 # with no window manager, then under Openbox: the frame centred and a minimise request honoured.
-# Usage: realwindow.sh ZANDRIK BELLWATCH
+# In both, the mouse's and the desktop's ways of editing: the context menu on a selection, an
+# edit kept while another window has the focus, a drop from another program, a middle-click.
+# Usage: realwindow.sh ZANDRIK BELLWATCH DRAGSOURCE
 set -euo pipefail
 app=$1
 bellwatch=$2
+dragsource=$3
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
@@ -29,6 +32,17 @@ pids+=($!)
 for _ in $(seq 50); do grep -q ready "$work/bells" 2>/dev/null && break; sleep 0.1; done
 bells() { grep -c bell "$work/bells" || true; }
 
+# Another program's window, to drag "99" from and to give the focus to; sets $source.
+start_source() {
+  QT_QPA_PLATFORM=xcb "$dragsource" 99 2>/dev/null &
+  source_pid=$!
+  pids+=($!)
+  source=$(timeout 20 xdotool search --sync --onlyvisible --name '^dragsource$') || true
+  source=${source%%$'\n'*}
+  [ -n "$source" ] || fail "no drag source window"
+  # Clear of the window, which a window manager would centre over it.
+  xdotool windowmove --sync "$source" 10 10
+}
 start() { # scale factor; sets $window
   QT_SCALE_FACTOR=$1 "$app" 2>/dev/null &
   pids+=($!)
@@ -62,6 +76,7 @@ copied() {
   xclip -o -selection clipboard
 }
 
+start_source
 start 1
 expect "client area at 96 dpi" "$(size)" 312x126
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
@@ -85,7 +100,7 @@ expect "transient for nothing" "$(xprop -id "$window" WM_TRANSIENT_FOR)" \
 # With no window manager there is no frame: the window itself is centred on the screen.
 centred "centred on the screen" "$(offCentre $(client) 0 0 0 0 0 0 1024 768)"
 
-xdotool windowfocus --sync "$window"
+# Nothing gives the window the keyboard but the program itself.
 key alt+h
 xdotool type --delay 30 ff
 key Tab
@@ -117,6 +132,72 @@ expect "Escape puts the field's text back" "$(xclip -o -selection clipboard)" FF
 expect "and leaves the window open" "$(xdotool search --onlyvisible --name '^Zandrik$')" "$window"
 expect "neither rings the bell" "$(bells)" 1
 
+# A point in a field, in the window: the fields are 19 px high, 24 px apart from y 8, and
+# reach from x 96 to at least 185.
+at() { # field index, "end" or "middle": x y
+  local y=$((8 + 24 * $1 + 9)) x=140
+  [ "$2" = end ] && x=180
+  echo "$x $y"
+}
+# The mouse, menus, drops and other windows lose no edit and leave one value on screen.
+everyday() { # away: how the window loses the focus and gets it back
+  # The context menu acts on a partial selection. Its entries are picked from the bottom up,
+  # where all four below the separator are enabled: Select All, Delete, Paste, Copy.
+  key alt+h
+  xdotool type --delay 30 ABCD
+  key Return End shift+Left shift+Left
+  printf 7E | xclip -selection clipboard
+  xdotool mousemove --window "$window" $(at 3 middle) click 3
+  sleep 0.3
+  key Up Up Up Up Return
+  expect "the context menu copies the selection" "$(xclip -o -selection clipboard)" CD
+  xdotool mousemove --window "$window" $(at 3 middle) click 3
+  sleep 0.3
+  key Up Up Return Return
+  expect "the context menu deletes the selection, an edit like typing" "$(copied d)" 171
+
+  # A half-typed edit goes on after the window has lost the focus and got it back.
+  key alt+h
+  xdotool type --delay 30 12
+  $1
+  xdotool type --delay 30 3
+  key Tab
+  expect "a half-typed edit kept while the window was away" "$(copied d)" 291
+
+  # A drop from another program: the field it lands in is the one edited, and leaving it commits.
+  key alt+d
+  xdotool type --delay 30 10
+  key Tab alt+b
+  xdotool mousemove --window "$source" 20 20 mousedown 1
+  sleep 0.3
+  for step in 1 2 3; do
+    xdotool mousemove --window "$window" $(at 2 end)
+    sleep 0.3
+  done
+  xdotool mouseup 1
+  sleep 0.3
+  xdotool mousemove --window "$window" $(at 3 middle) click 1
+  sleep 0.3
+  key Tab
+  expect "a drop, committed" "$(copied d)" 1099
+  expect "and every field follows" "$(copied h)" 44B
+
+  # A middle-click pastes the primary selection where it points, as an edit of that field.
+  printf 7 | xclip -selection primary
+  xdotool mousemove --window "$window" $(at 1 end) click 2
+  sleep 0.3
+  key Tab
+  expect "a middle-click paste, committed" "$(copied d)" 8799
+  expect "no bell for any of it" "$(bells)" 1
+}
+focus_elsewhere_and_back() {
+  xdotool windowfocus --sync "$source"
+  sleep 0.3
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}
+everyday focus_elsewhere_and_back
+
 kill "${pids[-1]}"
 start 2
 expect "client area at scale 2" "$(size)" 624x252
@@ -129,6 +210,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] || fail "Openbox did not start"
+kill "$source_pid"
+start_source
 start 1
 for _ in $(seq 100); do
   extents=$(numbers -id "$window" _NET_FRAME_EXTENTS)
@@ -143,6 +226,13 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 [[ $actions == *_NET_WM_ACTION_MINIMIZE* && $actions != *MAXIMIZE* ]] \
   || fail "Openbox allows: $actions"
 echo "ok - Openbox allows minimising, not maximising"
+minimise_and_back() {
+  xdotool windowminimize --sync "$window"
+  sleep 0.3
+  xdotool windowactivate --sync "$window"
+  sleep 0.3
+}
+everyday minimise_and_back
 xdotool windowminimize "$window"
 for _ in $(seq 50); do
   [[ $(xprop -id "$window" WM_STATE) == *Iconic* ]] && break
