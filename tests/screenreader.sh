@@ -107,15 +107,15 @@ settle() {
 for _ in $(seq 300); do [[ $(heard 1) == *"$ready"* ]] && break; sleep 0.1; done
 [[ $(heard 1) == *"$ready"* ]] || fail "Orca did not start: $(tail -n 5 "$work/orca.out")"
 
+# With no window manager, the window takes the keyboard itself as it opens: what Orca says of
+# it is heard from its start.
+start=$(($(stat -c %s "$log") + 1))
 LANG=nl_NL.UTF-8 LC_ALL= "$app" >"$work/app.out" 2>&1 &
 app_pid=$!
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrik$') || true
 window=${window%%$'\n'*}
 [ -n "$window" ] || fail "no window titled Zandrik"
-# With no window manager, the window is given the keyboard as a window manager would.
-start=$(($(stat -c %s "$log") + 1))
-xdotool windowfocus --sync "$window"
 
 # What a listener learns, without one Orca release's punctuation: the bars between utterances
 # and the full stops that end a sentence become spaces, and spaces are squeezed. A full stop
@@ -218,30 +218,60 @@ step "Tab to ASCII after a commit" "key Tab" "ASCII $text" \
   "ASCII $text" "ÿÿÿÿÿÿ $selected"
 
 # Flat review, line by line from the ASCII row up to the kb row: each figure with its unit once.
-review() { # what, keys, expected line
+# Orca 43 and 48 read a caption in its row; Orca 51 leaves a label that names a field out of
+# flat review, as the field's focus has named it already. Whether this Orca reads captions is
+# taken from the first row, and every row after it must do the same: a wrong caption, or one
+# missing from one row only, fails.
+captions=
+said_a_caption() { # transcript
+  local caption
+  for caption in Binair Octaal Decimaal Hexadecimaal ASCII; do
+    says "$1" "$caption" && return 0
+  done
+  return 1
+}
+review() { # what, keys, caption ("" for none), rest of the line; sets $said
   local from=$(($(stat -c %s "$log") + 1))
   key "$2"
-  await "$3" "$from"
-  local said last=${3##* }
+  await "$4" "$from"
+  local last=${4##* }
   said=$(transcript "$from")
-  says "$said" "$3" || fail "$1: expected '$3', Orca said: $said"
+  if [ -z "$3" ]; then
+    says "$said" "$4" || fail "$1: expected '$4', Orca said: $said"
+  elif [ "$captions" != no ] && says "$said" "$3 $4"; then
+    captions=read
+  elif [ "$captions" != read ] && says "$said" "$4" && ! said_a_caption "$said"; then
+    captions=no
+  else
+    fail "$1: expected '$3 $4'${captions:+ (captions $captions here)}, Orca said: $said"
+  fi
   # Said once: with the line taken out, its last word (a unit, for a size) is not heard again.
   local rest=" $(plain "$said") "
-  rest=${rest/" $3 "/ }
+  rest=${rest/" $4 "/ }
   [[ $rest != *" $last "* ]] || fail "$1: '$last' heard twice: $said"
   echo "ok - $1: $said"
 }
-review "flat review, Tb row" KP_Up 'ASCII ÿÿÿÿÿÿ 256,0 Tb'
-review "flat review, Gb row" KP_Home 'Hexadecimaal FFFFFFFFFFFF 262.144,0 Gb'
-review "flat review, Mb row" KP_Home 'Decimaal 281474976710655 268.435.456,0 Mb'
-review "flat review, kb row" KP_Home 'Octaal 7777777777777777 274.877.906.944,0 kb'
-review "flat review, top row, nothing but Binair" KP_Home "Binair $(printf '1%.0s' $(seq 48))"
-review "flat review, kb row again" KP_Prior 'Octaal 7777777777777777 274.877.906.944,0 kb'
-review "word review, Octaal" KP_Begin 'Octaal'
-review "word review, its field" KP_Right '7777777777777777'
-review "word review, the kb figure" KP_Right '274.877.906.944,0'
-review "word review, its unit" KP_Right 'kb'
-review "word review, past the unit: the next row" KP_Right 'Decimaal'
+review "flat review, Tb row" KP_Up ASCII 'ÿÿÿÿÿÿ 256,0 Tb'
+review "flat review, Gb row" KP_Home Hexadecimaal 'FFFFFFFFFFFF 262.144,0 Gb'
+review "flat review, Mb row" KP_Home Decimaal '281474976710655 268.435.456,0 Mb'
+review "flat review, kb row" KP_Home Octaal '7777777777777777 274.877.906.944,0 kb'
+review "flat review, top row" KP_Home Binair "$(printf '1%.0s' $(seq 48))"
+for unit in kb Mb Gb Tb; do
+  ! says "$said" "$unit" || fail "flat review, top row: a size heard beside Binair: $said"
+done
+echo "ok - flat review, top row: nothing but Binair"
+review "flat review, kb row again" KP_Prior Octaal '7777777777777777 274.877.906.944,0 kb'
+next_row=281474976710655
+if [ "$captions" = read ]; then
+  review "word review, Octaal" KP_Begin "" Octaal
+  review "word review, its field" KP_Right "" 7777777777777777
+  next_row=Decimaal
+else
+  review "word review, the field" KP_Begin "" 7777777777777777
+fi
+review "word review, the kb figure" KP_Right "" '274.877.906.944,0'
+review "word review, its unit" KP_Right "" kb
+review "word review, past the unit: the next row" KP_Right "" "$next_row"
 
 # The window is the program's main window, never a dialog, and the program is named as written
 # among the programs that screen readers list.
