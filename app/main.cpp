@@ -1,7 +1,10 @@
 #include "frmmain.h"
 #include "platformchoice.h"
+#include "qttranslation.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -14,6 +17,10 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.zandrik.Zandrik"));
     // The name screen readers give the program; the executable's own is lower case.
     QApplication::setApplicationName(QStringLiteral("Zandrik"));
+    // The window's own texts are Dutch. Qt's, such as the context menu, follow the desktop's
+    // language where Qt's translation for it is installed, and stay English elsewhere.
+    QTranslator qtTexts;
+    (void)InstallQtTranslation(qtTexts, QLocale::system());
     frmMain window;
     window.show();
     return app.exec();

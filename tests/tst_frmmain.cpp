@@ -1,18 +1,28 @@
 #include "announcer.h"
 #include "contextmenu.h"
+#include "faces.h"
 #include "frmmain.h"
+#include "qttranslation.h"
+#include "sizetext.h"
 #include "texts.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
+#include <QToolTip>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -120,6 +130,15 @@ private slots:
     void unchangedFieldDoesNothing();
     void contextMenuDoesNotCommit();
     void anotherWindowDoesNotCommit();
+    void startFiguresInTheUsersNumberFormat_data();
+    void startFiguresInTheUsersNumberFormat();
+    void valuesShowWhole_data();
+    void valuesShowWhole();
+    void figuresStandNoLowerThanCaptions();
+    void hoverShowsWhatIsHidden_data();
+    void hoverShowsWhatIsHidden();
+    void contextMenuSpeaksTheUsersLanguage_data();
+    void contextMenuSpeaksTheUsersLanguage();
     void contextMenuActsOnTheSelection_data();
     void contextMenuActsOnTheSelection();
     void comingBackKeepsTheEdit_data();
@@ -283,8 +302,7 @@ void tst_frmMain::opensWithItsStartState()
     QCOMPARE(rememberedTexts(), StartFields);
     QCOMPARE(focused(), field(0));
     QCOMPARE(field(0)->selectedText(), "0");
-    for (const char *name : { "lblkb", "lblMb", "lblGb", "lblTb" })
-        QCOMPARE(window->findChild<QLabel *>(name)->text(), "0,0");
+    QCOMPARE(sizeTexts(), QStringList(4, SizeText(0, QLocale())));
     QCOMPARE(beeps->count(), 0);
 }
 
@@ -305,13 +323,15 @@ void tst_frmMain::placesEveryControl_data()
     QTest::newRow("txtData3") << "txtData3" << QRect(96, 80, 89, 19) << "0";
     QTest::newRow("lblAscii") << "lblAscii" << QRect(8, 104, 73, 17) << "&ASCII";
     QTest::newRow("txtData4") << "txtData4" << QRect(96, 104, 89, 19) << "";
-    QTest::newRow("lblkb") << "lblkb" << QRect(216, 32, 57, 17) << "0,0";
+    // The size labels start at zero in the user's number format.
+    const QString zero = SizeText(0, QLocale());
+    QTest::newRow("lblkb") << "lblkb" << QRect(216, 32, 57, 17) << zero;
     QTest::newRow("lblkbL") << "lblkbL" << QRect(280, 32, 25, 17) << " kb";
-    QTest::newRow("lblMb") << "lblMb" << QRect(216, 56, 57, 17) << "0,0";
+    QTest::newRow("lblMb") << "lblMb" << QRect(216, 56, 57, 17) << zero;
     QTest::newRow("lblMbL") << "lblMbL" << QRect(280, 56, 25, 17) << " Mb";
-    QTest::newRow("lblGb") << "lblGb" << QRect(216, 80, 57, 17) << "0,0";
+    QTest::newRow("lblGb") << "lblGb" << QRect(216, 80, 57, 17) << zero;
     QTest::newRow("lblGbL") << "lblGbL" << QRect(280, 80, 25, 17) << " Gb";
-    QTest::newRow("lblTb") << "lblTb" << QRect(216, 104, 57, 17) << "0,0";
+    QTest::newRow("lblTb") << "lblTb" << QRect(216, 104, 57, 17) << zero;
     QTest::newRow("lblTbL") << "lblTbL" << QRect(280, 104, 25, 17) << " Tb";
 }
 
@@ -359,7 +379,7 @@ void tst_frmMain::screenReadersHearCaptionsAndWholeSizes()
     QLocale::setDefault(QLocale("nl_NL"));
     const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     auto *lblkb = window->findChild<QLabel *>("lblkb");
-    QCOMPARE(spoken(lblkb), "0,0 kb");
+    QCOMPARE(spoken(lblkb), lblkb->text() + " kb");
     enter(3);
     type(repeated(u'F', 12));
     leave(Way::Tab, 4);
@@ -927,6 +947,196 @@ void tst_frmMain::inactiveWindowTakesNoKeys()
     type("3");
     leave(Way::Tab, 4);
     QCOMPARE(field(2)->text(), "291");
+}
+
+void tst_frmMain::startFiguresInTheUsersNumberFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("zero");
+
+    QTest::newRow("nl_NL") << "nl_NL"
+                           << "0,0";
+    QTest::newRow("en_US") << "en_US"
+                           << "0.0";
+}
+
+void tst_frmMain::startFiguresInTheUsersNumberFormat()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, zero);
+
+    QLocale::setDefault(QLocale(locale));
+    window = std::make_unique<frmMain>();
+    QCOMPARE(sizeTexts(), QStringList(4, zero));
+    const QString kb = QAccessible::queryAccessibleInterface(window->findChild<QLabel *>("lblkb"))
+                           ->text(QAccessible::Name);
+    QCOMPARE(kb, zero + " kb");
+}
+
+void tst_frmMain::valuesShowWhole_data()
+{
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("fontDpi");
+
+    const std::pair<int, QString> widest[] = {
+        { 1, repeated(u'7', 16) },
+        { 2, "281474976710655" },
+        { 2, "-922337203685477" },
+        { 3, repeated(u'D', 12) }, // D and C are the widest hexadecimal digits
+        { 4, "ABCDEF" },
+        { 4, repeated(QChar(0xFF), 6) },
+    };
+    for (const auto &[Index, text] : widest) {
+        for (const qreal fontDpi : { 96.0, 120.0, 144.0 }) {
+            QTest::addRow(
+                "%s-%s-dpi-%g", qPrintable(Captions[Index]), qPrintable(text.left(4)), fontDpi)
+                << Index << text << fontDpi;
+        }
+    }
+}
+
+// Every value a number field can hold, and six ASCII characters, fit their field with the caret
+// after them, in the face the window takes at that font DPI. The build's tests run this again
+// at the scale factors 1.25, 1.5 and 2 (QT_SCALE_FACTOR).
+void tst_frmMain::valuesShowWhole()
+{
+    QFETCH(int, Index);
+    QFETCH(QString, text);
+    QFETCH(qreal, fontDpi);
+
+    QImage screen(1, 1, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(fontDpi / 0.0254);
+    screen.setDotsPerMeterX(dotsPerMeter);
+    screen.setDotsPerMeterY(dotsPerMeter);
+    const qreal advance = QFontMetricsF(FigureFace(fontDpi), &screen).horizontalAdvance(text);
+
+    QLineEdit *edit = field(Index);
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    const int contents
+        = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width();
+    const int caret = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
+    // A line edit keeps two pixels on each side of its text.
+    QVERIFY2(advance + caret <= contents - 4,
+        qPrintable(QStringLiteral("%1 px for %2 px at scale %3")
+                       .arg(advance)
+                       .arg(contents - 4 - caret)
+                       .arg(qApp->devicePixelRatio())));
+}
+
+// The fields and size figures take the narrow face, installed and found, and its digits are no
+// smaller to read than the captions' beside them.
+void tst_frmMain::figuresStandNoLowerThanCaptions()
+{
+    const QFont face = FigureFace(window->logicalDpiY());
+    const QList<QWidget *> shown = { field(0), field(4), window->findChild<QLabel *>("lblkb") };
+    for (const QWidget *figure : shown) {
+        QCOMPARE(figure->font(), face);
+        QVERIFY2(QFontInfo(figure->font()).family().startsWith(face.family()),
+            qPrintable(QFontInfo(figure->font()).family()));
+    }
+    const QString digits = QStringLiteral("0123456789");
+    const qreal figures = QFontMetricsF(field(2)->font()).tightBoundingRect(digits).height();
+    const qreal captions = QFontMetricsF(window->font()).tightBoundingRect(digits).height();
+    QVERIFY2(figures >= captions, qPrintable(QStringLiteral("%1 < %2").arg(figures).arg(captions)));
+}
+
+void tst_frmMain::hoverShowsWhatIsHidden_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tip");
+
+    const QString max = repeated(u'F', 12);
+    QTest::newRow("binary-48-digits") << max << "txtData0"
+                                      << "" << repeated(u'1', 48);
+    QTest::newRow("binary-short-whole") << "5"
+                                        << "txtData0"
+                                        << ""
+                                        << "";
+    QTest::newRow("octal-16-digits-whole") << max << "txtData1"
+                                           << ""
+                                           << "";
+    QTest::newRow("decimal-as-typed") << "5"
+                                      << "txtData2" << repeated(u'9', 30) << repeated(u'9', 30);
+    QTest::newRow("kb-hashes") << max << "lblkb"
+                               << ""
+                               << "274.877.906.944,0 kb";
+    QTest::newRow("Mb-hashes") << max << "lblMb"
+                               << ""
+                               << "268.435.456,0 Mb";
+    QTest::newRow("Gb-whole") << max << "lblGb"
+                              << ""
+                              << "";
+    QTest::newRow("kb-whole") << "FFFF"
+                              << "lblkb"
+                              << ""
+                              << "";
+}
+
+// The pointer resting on a field or size label that cannot show its whole text shows it whole:
+// the field's text as it stands, the figure with its unit. A whole text has no tip.
+void tst_frmMain::hoverShowsWhatIsHidden()
+{
+    QFETCH(QString, hex);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, tip);
+
+    QLocale::setDefault(QLocale("nl_NL"));
+    enter(3);
+    type(hex);
+    leave(Way::Tab, 4);
+    auto *hovered = window->findChild<QWidget *>(control);
+    QVERIFY(hovered);
+    if (!typed.isEmpty()) {
+        QTest::mouseClick(hovered, Qt::LeftButton);
+        QTest::keyClick(hovered, Qt::Key_A, Qt::ControlModifier);
+        type(typed);
+    }
+    const auto hideTip = qScopeGuard([] { QToolTip::hideText(); });
+    const QPoint at = hovered->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, hovered->mapToGlobal(at));
+    QApplication::sendEvent(hovered, &hover);
+
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+    // Screen readers hear a control's tool tip as its description: there is none to hear.
+    QCOMPARE(QAccessible::queryAccessibleInterface(hovered)->text(QAccessible::Description), "");
+}
+
+void tst_frmMain::contextMenuSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+
+    QTest::newRow("nl_NL") << "nl_NL";
+    QTest::newRow("en_US") << "en_US";
+}
+
+// Qt's own texts follow the user's language where Qt's translation for it is installed; the
+// expected text is Qt's own translation, asked of Qt.
+void tst_frmMain::contextMenuSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+
+    QTranslator qtTexts;
+    const bool translated = InstallQtTranslation(qtTexts, QLocale(locale));
+    if (locale == "nl_NL" && !translated)
+        QSKIP("Qt's Dutch translation is not installed (Debian's qt6-translations-l10n)");
+    const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+    if (locale == "nl_NL")
+        QVERIFY2(copy != "&Copy", "Qt's Dutch translation leaves Copy in English");
+    else
+        QCOMPARE(copy, "&Copy");
+
+    QMenu *menu = openContextMenu(field(3));
+    QVERIFY(menu);
+    const auto closeMenu = qScopeGuard([menu] { menu->close(); });
+    QAction *entry = menuEntry(menu, "copy");
+    QVERIFY(entry);
+    QVERIFY2(entry->text().startsWith(copy), qPrintable(entry->text()));
 }
 
 void tst_frmMain::returnCommitsInPlace_data()

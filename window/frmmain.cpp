@@ -3,23 +3,28 @@
 #include "accessibleviews.h"
 #include "announcer.h"
 #include "appicon.h"
+#include "faces.h"
 #include "frameextents.h"
 #include "mdlcode.h"
 #include "placement.h"
 #include "screenreadermute.h"
 #include "sizetext.h"
 #include "spokendigits.h"
+#include "wholetext.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -157,10 +162,8 @@ frmMain::frmMain(QWidget *parent)
     setWindowIcon(AppIcon());
     setFixedSize(px(ClientWidth), px(ClientHeight));
 
-    // A condensed face keeps "Hexadecimaal" and the widest figures inside their labels.
-    QFont face(QStringLiteral("DejaVu Sans Condensed"), 8);
-    face.setStretch(QFont::SemiCondensed);
-    setFont(face);
+    setFont(CaptionFace(logicalDpiY()));
+    figureFace = FigureFace(logicalDpiY());
 
     std::array<QLabel *, FieldCount> captions {};
     QWidget *previousField = nullptr;
@@ -169,6 +172,7 @@ frmMain::frmMain(QWidget *parent)
         if (row.kind == Kind::Field) {
             auto *field = new QLineEdit(QString::fromUtf8(row.caption), this);
             field->setAlignment(row.alignment);
+            field->setFont(figureFace);
             field->setMaxLength(int(mdlCode::MaxTextLength));
             field->installEventFilter(this);
             txtData[row.field] = field;
@@ -194,13 +198,13 @@ frmMain::frmMain(QWidget *parent)
         captions[Index]->setBuddy(txtData[Index]);
     for (int i = 0; i < SizeCount; ++i) {
         sizeLabels[i] = findChild<QLabel *>(QString::fromUtf8(Sizes[i].label));
-        sizeLabels[i]->setAccessibleName(spokenSize(sizeLabels[i]->text(), Sizes[i].unit));
+        sizeLabels[i]->installEventFilter(this);
     }
-    // "########" is itself wider than a size label in the window's font; it is shown squeezed
-    // to fit, so that it is never clipped to fewer marks.
-    const int tooWideWidth = fontMetrics().horizontalAdvance(TooWide);
+    // Where the figures' face is missing, "########" may be wider than a size label in the one
+    // that stands in for it; it is then shown squeezed to fit, never clipped to fewer marks.
+    const int tooWideWidth = QFontMetrics(figureFace).horizontalAdvance(TooWide);
     const int labelWidth = sizeLabels[0]->width();
-    tooWideFont = font();
+    tooWideFont = figureFace;
     if (tooWideWidth > labelWidth)
         tooWideFont.setStretch(tooWideFont.stretch() * labelWidth / tooWideWidth);
 
@@ -224,6 +228,8 @@ void frmMain::Form_Load()
 {
     for (int Index = 0; Index < FieldCount; ++Index)
         strPrev[Index] = txtData[Index]->text();
+    // The start figures in the user's number format, as every later one.
+    UpdateSizes();
     txtData[0]->setFocus(Qt::OtherFocusReason);
     // Selected here too: a window that is not active when it opens hears of no focus until it
     // is, and then as a return to the window, which keeps the selection as it stands.
@@ -239,6 +245,10 @@ void frmMain::showEvent(QShowEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        ShowHiddenText(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event));
+        return true;
+    }
     const int Index = fieldIndex(watched);
     if (Index < 0)
         return QDialog::eventFilter(watched, event);
@@ -317,6 +327,24 @@ void frmMain::txtData_DragDrop(int Index)
     if (editing >= 0)
         LeaveField(editing, Index);
     txtData[Index]->setFocus(Qt::MouseFocusReason);
+}
+
+// The text a control cannot show whole, shown whole where the pointer rests. Not a tool tip
+// set on the control, which screen readers would hear as its description.
+void frmMain::ShowHiddenText(QWidget *control, const QHelpEvent *event)
+{
+    QString hidden;
+    if (const int Index = fieldIndex(control); Index >= 0) {
+        if (!ShowsWhole(txtData[Index]))
+            hidden = txtData[Index]->text();
+    } else if (const auto at = std::find(sizeLabels.begin(), sizeLabels.end(), control);
+               at != sizeLabels.end() && (*at)->text() == TooWide) {
+        hidden = wholeSizes[std::size_t(at - sizeLabels.begin())];
+    }
+    if (hidden.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), hidden, control);
 }
 
 int frmMain::fieldIndex(const QObject *object) const
@@ -446,10 +474,12 @@ void frmMain::UpdateSizes()
         for (int division = 0; division < Sizes[i].divisions; ++division)
             quotient /= 1024.0;
         const QString caption = SizeText(quotient, locale);
-        const bool fits = fontMetrics().horizontalAdvance(caption) <= label->width();
+        const bool fits = QFontMetrics(figureFace).horizontalAdvance(caption) <= label->width();
         label->setText(fits ? caption : TooWide);
-        label->setFont(fits ? QFont() : tooWideFont);
-        // A screen reader gets the whole figure even where the label cannot show it.
-        label->setAccessibleName(spokenSize(caption, Sizes[i].unit));
+        label->setFont(fits ? figureFace : tooWideFont);
+        // A screen reader gets the whole figure even where the label cannot show it, and so
+        // does the pointer that rests on it.
+        wholeSizes[i] = spokenSize(caption, Sizes[i].unit);
+        label->setAccessibleName(wholeSizes[i]);
     }
 }

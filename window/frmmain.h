@@ -9,6 +9,7 @@
 #include <array>
 
 class Announcer;
+class QHelpEvent;
 class QLabel;
 class QLineEdit;
 
@@ -50,6 +51,7 @@ private:
     void UpdateSizes();
     void PutBack(int Index);
     void AnnouncePutBack(int Index);
+    void ShowHiddenText(QWidget *control, const QHelpEvent *event);
     void Restore(int Index);
     int fieldIndex(const QObject *object) const;
 
@@ -57,6 +59,8 @@ private:
     std::array<QString, FieldCount> strPrev;
     Currency curValue;
     std::array<QLabel *, SizeCount> sizeLabels {};
+    std::array<QString, SizeCount> wholeSizes;
+    QFont figureFace;
     QFont tooWideFont;
     Announcer *announcer = nullptr;
 };

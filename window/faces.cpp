@@ -1,0 +1,31 @@
+#include "faces.h"
+
+namespace {
+
+constexpr qreal TwipsPerPoint = 20;
+
+QFont sizedInTwips(const QString &family, qreal twips, qreal logicalDpi)
+{
+    QFont face(family);
+    // The points that give as many pixels at this DPI as they would at 96.
+    face.setPointSizeF(twips / TwipsPerPoint * 96 / logicalDpi);
+    return face;
+}
+
+} // namespace
+
+QFont CaptionFace(qreal logicalDpi)
+{
+    QFont face = sizedInTwips(QStringLiteral("DejaVu Sans Condensed"), 160, logicalDpi);
+    face.setStretch(QFont::SemiCondensed);
+    return face;
+}
+
+QFont FigureFace(qreal logicalDpi)
+{
+    // 11 pixels: Nimbus Sans's digits are 0.709 em high, DejaVu Sans's 0.729 em.
+    QFont face = sizedInTwips(QStringLiteral("Nimbus Sans Narrow"), 165, logicalDpi);
+    // Its own width, not the captions' stretch that a control would take from the window.
+    face.setStretch(QFont::Unstretched);
+    return face;
+}
