@@ -30,8 +30,11 @@ inline QAction *menuEntry(QMenu *menu, const QByteArray &name)
     return entries.size() == MenuEntries.size() && at >= 0 ? entries[at] : nullptr;
 }
 
-/// A click on the entry: the menu closes, and the focus is back in the field, before it acts.
+/// The entry picked as with the arrow keys and Return: the menu closes, and the focus is back in
+/// the field, before the entry acts, as after a click. Not a click: whether a menu takes one
+/// depends on how far the pointer has moved since it opened, which differs between Qt releases.
 inline void choose(QMenu *menu, QAction *entry)
 {
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    menu->setActiveAction(entry);
+    QTest::keyClick(menu, Qt::Key_Return);
 }

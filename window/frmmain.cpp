@@ -253,14 +253,13 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (Index < 0)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        // Back from another program or a popup such as the context menu, the edit goes on
-        // with the selection and caret it had.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    case QEvent::FocusIn:
+        // Only a field entered from another one starts afresh. Back from another program or
+        // a popup such as the context menu, the edit goes on with the selection and caret it
+        // had, whatever reason the platform gives for the focus coming back.
+        if (Index != enteredField)
             txtData_GotFocus(Index);
         return false;
-    }
     case QEvent::FocusOut:
         // Only a move to another field commits: a context menu, or another application
         // taking the focus, leaves the edit as it is.
@@ -326,6 +325,9 @@ void frmMain::txtData_DragDrop(int Index)
         return;
     if (editing >= 0)
         LeaveField(editing, Index);
+    // Entered already: where the window is not active, its focus comes only later, and the
+    // caret must then stay after the dropped text.
+    enteredField = Index;
     txtData[Index]->setFocus(Qt::MouseFocusReason);
 }
 
@@ -358,6 +360,7 @@ int frmMain::fieldIndex(const QObject *object) const
 
 void frmMain::txtData_GotFocus(int Index)
 {
+    enteredField = Index;
     txtData[Index]->selectAll();
 }
 

@@ -57,6 +57,7 @@ private:
 
     std::array<QLineEdit *, FieldCount> txtData {};
     std::array<QString, FieldCount> strPrev;
+    int enteredField = -1; // the field last entered, whose edit a return to it goes on with
     Currency curValue;
     std::array<QLabel *, SizeCount> sizeLabels {};
     std::array<QString, SizeCount> wholeSizes;
