@@ -1019,11 +1019,10 @@ void tst_frmMain::valuesShowWhole()
         = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width();
     const int caret = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
     // A line edit keeps two pixels on each side of its text.
-    QVERIFY2(advance + caret <= contents - 4,
-        qPrintable(QStringLiteral("%1 px for %2 px at scale %3")
-                       .arg(advance)
-                       .arg(contents - 4 - caret)
-                       .arg(qApp->devicePixelRatio())));
+    const int room = contents - 4 - caret;
+    const qreal scale = qApp->devicePixelRatio();
+    const QString why = QStringLiteral("%1 px for %2 px at scale %3");
+    QVERIFY2(advance <= room, qPrintable(why.arg(advance).arg(room).arg(scale)));
 }
 
 // The fields and size figures take the narrow face, installed and found, and its digits are no

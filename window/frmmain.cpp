@@ -336,13 +336,12 @@ void frmMain::txtData_DragDrop(int Index)
 void frmMain::ShowHiddenText(QWidget *control, const QHelpEvent *event)
 {
     QString hidden;
-    if (const int Index = fieldIndex(control); Index >= 0) {
-        if (!ShowsWhole(txtData[Index]))
-            hidden = txtData[Index]->text();
-    } else if (const auto at = std::find(sizeLabels.begin(), sizeLabels.end(), control);
-               at != sizeLabels.end() && (*at)->text() == TooWide) {
-        hidden = wholeSizes[std::size_t(at - sizeLabels.begin())];
-    }
+    const int Index = fieldIndex(control);
+    const auto size = std::find(sizeLabels.begin(), sizeLabels.end(), control);
+    if (Index >= 0 && !ShowsWhole(txtData[Index]))
+        hidden = txtData[Index]->text();
+    else if (size != sizeLabels.end() && (*size)->text() == TooWide)
+        hidden = wholeSizes[std::size_t(size - sizeLabels.begin())];
     if (hidden.isEmpty())
         QToolTip::hideText();
     else
