@@ -25,7 +25,8 @@ QFont FigureFace(qreal logicalDpi)
 {
     // 11 pixels: Nimbus Sans's digits are 0.709 em high, DejaVu Sans's 0.729 em.
     QFont face = sizedInTwips(QStringLiteral("Nimbus Sans Narrow"), 165, logicalDpi);
-    // Its own width, not the captions' stretch that a control would take from the window.
-    face.setStretch(QFont::Unstretched);
+    // Its own width: neither the captions' stretch, which a control would take from the window,
+    // nor a stretch asked for, which Qt 6.11 would draw by widening the narrow glyphs.
+    face.setStretch(QFont::AnyStretch);
     return face;
 }
