@@ -32,23 +32,34 @@ pids+=($!)
 for _ in $(seq 50); do grep -q ready "$work/bells" 2>/dev/null && break; sleep 0.1; done
 bells() { grep -c bell "$work/bells" || true; }
 
+# The visible window titled exactly so, once it shows; nothing after 30 s.
+shown() {
+  local id
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$") || true
+  echo "${id%%$'\n'*}"
+}
+running() { kill -0 "$1" 2>/dev/null && echo "still running" || echo "not running"; }
+# A program ended, and its windows gone with it, before the next one is looked for.
+stop() {
+  kill "$1"
+  wait "$1" 2>/dev/null || true
+}
+
 # Another program's window, to drag "99" from and to give the focus to; sets $source.
 start_source() {
   QT_QPA_PLATFORM=xcb "$dragsource" 99 2>/dev/null &
   source_pid=$!
   pids+=($!)
-  source=$(timeout 20 xdotool search --sync --onlyvisible --name '^dragsource$') || true
-  source=${source%%$'\n'*}
-  [ -n "$source" ] || fail "no drag source window"
+  source=$(shown dragsource)
+  [ -n "$source" ] || fail "no drag source window ($(running "$source_pid"))"
   # Clear of the window, which a window manager would centre over it.
   xdotool windowmove --sync "$source" 10 10
 }
 start() { # scale factor; sets $window
   QT_SCALE_FACTOR=$1 "$app" 2>/dev/null &
   pids+=($!)
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrik$') || true
-  window=${window%%$'\n'*}
-  [ -n "$window" ] || fail "no window titled Zandrik"
+  window=$(shown Zandrik)
+  [ -n "$window" ] || fail "no window titled Zandrik ($(running "${pids[-1]}"))"
 }
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 # The client area's absolute rectangle: x y width height.
@@ -198,10 +209,12 @@ focus_elsewhere_and_back() {
 }
 everyday focus_elsewhere_and_back
 
-kill "${pids[-1]}"
+stop "${pids[-1]}"
 start 2
 expect "client area at scale 2" "$(size)" 624x252
-kill "${pids[-1]}"
+stop "${pids[-1]}"
+# No window dies while Openbox starts and takes over the screen's windows.
+stop "$source_pid"
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
@@ -210,7 +223,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] || fail "Openbox did not start"
-kill "$source_pid"
 start_source
 start 1
 for _ in $(seq 100); do
