@@ -202,11 +202,15 @@ frmMain::frmMain(QWidget *parent)
     }
     // Where the figures' face is missing, "########" may be wider than a size label in the one
     // that stands in for it; it is then shown squeezed to fit, never clipped to fewer marks.
-    const int tooWideWidth = QFontMetrics(figureFace).horizontalAdvance(TooWide);
+    // Advances round glyph by glyph, so the squeeze that fits is found by trying, narrower each
+    // time, not by proportion.
     const int labelWidth = sizeLabels[0]->width();
     tooWideFont = figureFace;
-    if (tooWideWidth > labelWidth)
-        tooWideFont.setStretch(tooWideFont.stretch() * labelWidth / tooWideWidth);
+    for (int stretch = QFont::Unstretched - 1; stretch >= QFont::UltraCondensed; --stretch) {
+        if (QFontMetrics(tooWideFont).horizontalAdvance(TooWide) <= labelWidth)
+            break;
+        tooWideFont.setStretch(stretch);
+    }
 
     announcer = new Announcer(this);
     connect(this, &frmMain::beeped, qApp, &QApplication::beep);
