@@ -2,7 +2,7 @@
 
 // Built where X11 is absent: no window manager can be asked, so the window is placed as if it
 // had no frame, as it is on Wayland.
-QMargins FrameExtents(QWindow *)
+std::optional<QMargins> FrameExtents(QWindow *)
 {
-    return {};
+    return QMargins();
 }

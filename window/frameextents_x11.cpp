@@ -41,12 +41,14 @@ xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
+// Whether the window manager lists feature in _NET_SUPPORTED; nothing without a window manager.
+std::optional<bool> windowManagerSupports(
+    xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
 {
     const auto reply
         = property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     if (!reply || reply->format != 32)
-        return false;
+        return std::nullopt;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
     const auto *end = atoms + reply->value_len;
     return std::find(atoms, end, feature) != end;
@@ -65,18 +67,22 @@ std::optional<QMargins> frameExtents(
 
 } // namespace
 
-QMargins FrameExtents(QWindow *window)
+std::optional<QMargins> FrameExtents(QWindow *window)
 {
     // The offscreen platform has this interface too, without a connection.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
-        return {};
+        return QMargins();
     const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = rootOf(connection, id);
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !windowManagerSupports(connection, root, request))
-        return {};
+    const std::optional<bool> canAsk
+        = root == XCB_WINDOW_NONE ? std::nullopt : windowManagerSupports(connection, root, request);
+    if (!canAsk)
+        return QMargins();
+    if (!*canAsk)
+        return std::nullopt;
 
     xcb_client_message_event_t message {};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -98,5 +104,5 @@ QMargins FrameExtents(QWindow *window)
         }
         QThread::msleep(2);
     } while (!deadline.hasExpired());
-    return {};
+    return QMargins();
 }

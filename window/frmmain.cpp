@@ -219,13 +219,19 @@ frmMain::frmMain(QWidget *parent)
 }
 
 // Placed once, before it is shown and frame included: window managers keep a position given
-// this way, and one corrected after the window appears would make it jump.
+// this way, and one corrected after the window appears would make it jump. A window manager
+// that cannot tell its frame beforehand is left to place the window itself, as it places any
+// other; given no position, QDialog would guess a frame and place the window by that.
 void frmMain::CentreOnWorkArea()
 {
     winId();
+    const std::optional<QMargins> frame = FrameExtents(windowHandle());
+    if (!frame) {
+        setAttribute(Qt::WA_Moved);
+        return;
+    }
     const QRect workArea = screen()->availableGeometry();
-    const QMargins frame = FrameExtents(windowHandle());
-    setGeometry(QRect(CentredClientPosition(workArea, size(), frame), size()));
+    setGeometry(QRect(CentredClientPosition(workArea, size(), *frame), size()));
 }
 
 void frmMain::Form_Load()
