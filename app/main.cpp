@@ -1,18 +1,25 @@
 #include "frmmain.h"
 #include "platformchoice.h"
 #include "qttranslation.h"
+#include "waylandoffers.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QVersionNumber>
 
 #include <cstdlib>
 
 int main(int argc, char *argv[])
 {
-    if (PrefersXcb(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-            std::span(argv, std::size_t(argc))))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!UserChosePlatform(std::getenv("QT_QPA_PLATFORM"), std::span(argv, std::size_t(argc)))) {
+        // Qt 6.4 and 6.8 sound no beep on Wayland; 6.11 rings the compositor's bell.
+        const bool qtRingsWaylandBell = QLibraryInfo::version() >= QVersionNumber(6, 11);
+        if (const char *platforms
+            = PlatformsToTry(AskWaylandCompositor(), qtRingsWaylandBell, std::getenv("DISPLAY")))
+            qputenv("QT_QPA_PLATFORM", platforms);
+    }
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("org.zandrik.Zandrik"));
     // The name screen readers give the program; the executable's own is lower case.

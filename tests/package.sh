@@ -16,14 +16,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 # added to library packages in its move to a 64-bit time. The icons go into the hicolor theme,
 # whose index.theme a desktop needs to find them.
 entries=$(sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends")
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra fonts-urw-base35 \
-  hicolor-icon-theme; do
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libwayland-client0 fonts-dejavu-extra \
+  fonts-urw-base35 hicolor-icon-theme; do
   grep -qxE "${dependency}(t64)?" <<<"$entries" || fail "Depends lacks $dependency: $depends"
 done
 echo "ok - depends on $depends"
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] \
+# Qt's Wayland platform, for where no X display can be reached.
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] \
   || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-echo "ok - recommends Qt's translations"
+echo "ok - recommends Qt's translations and its Wayland platform"
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in \

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The real executable on a real Wayland compositor: sway, headless, on the test's own socket.
+# Where the X display cannot be reached the window opens natively on Wayland; with sway's own
+# XWayland there too, it opens on whichever platform what sway offers chooses. Either way it
+# is centred, floats at its fixed size with sway's frame and none of Qt's (which would bring a
+# maximise button), and converts on Tab.
+# Sway refuses to run as root: run as root, the test runs sway and every client of it as an
+# unprivileged user id (65534), and gives that user a copy of the program.
+# Usage: wayland.sh ZANDRIK
+set -euo pipefail
+app=$1
+for tool in sway swaymsg wtype wl-paste; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+chmod 711 "$work"
+run=$work/run
+mkdir -m 700 "$run"
+pids=()
+# Sway's own children too, XWayland among them, and all ended before their files go.
+cleanup() {
+  [ -z "${sway:-}" ] || pkill -P "$sway" 2>/dev/null || true
+  kill "${pids[@]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect() { # what, actual, expected
+  [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
+  echo "ok - $1"
+}
+
+cp "$app" "$run/zandrik"
+printf 'xwayland enable\n' >"$run/config"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chown -R 65534:65534 "$run"
+fi
+# Runs a command as sway's user, in sway's session and nothing else of this one's; a command
+# itself, so that a program started with it in the background has its pid.
+session() {
+  inside=("${as_user[@]}" env -i PATH="$PATH" HOME="$run" XDG_RUNTIME_DIR="$run" LANG=C.UTF-8)
+  [ -z "${swaysock:-}" ] || inside+=(WAYLAND_DISPLAY="$socket" SWAYSOCK="$swaysock")
+}
+session
+
+"${inside[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+  sway -c "$run/config" >"$work/sway.log" 2>&1 &
+sway=$!
+pids+=($!)
+for _ in $(seq 100); do
+  socket=$(cd "$run" && ls wayland-? 2>/dev/null) && swaysock=$(ls "$run"/sway-ipc.*.sock 2>/dev/null) \
+    && break
+  sleep 0.1
+done
+[ -n "${swaysock:-}" ] || {
+  echo "SKIP: sway did not start here: $(grep -m1 -i error "$work/sway.log" || tail -1 "$work/sway.log")"
+  exit 77
+}
+session
+# The output sway made, as x y width height.
+read -r ox oy ow oh <<<"$("${inside[@]}" swaymsg -t get_outputs -r |
+  python3 -c 'import json, sys; r = json.load(sys.stdin)[0]["rect"]; print(r["x"], r["y"], r["width"], r["height"])')"
+
+# The program's window in sway's tree: shell, type (floating or tiled), the size of what the
+# program draws (its surface's geometry), and the rectangle of the frame around it.
+view() {
+  "${inside[@]}" swaymsg -t get_tree -r | python3 -c '
+import json, sys
+def views(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from views(child)
+for node in views(json.load(sys.stdin)):
+    if node.get("name") == "Zandrik" and node.get("pid"):
+        r, g = node["rect"], node["geometry"]
+        print(node.get("shell"), node["type"], g["width"], g["height"],
+              r["x"], r["y"], r["width"], r["height"])'
+}
+# A keyboard for the whole session, as a desktop has: the window then has one from the start,
+# and keys typed by a virtual keyboard of their own are not lost while it binds a new one.
+"${inside[@]}" wtype -s 3600000 &
+pids+=($!)
+# Types, and copies out of the field behind an access key, as a person would: on Wayland from a
+# virtual keyboard made for the keys, in XWayland through X's own test extension, whose keyboard
+# has every key.
+wayland_keys() { # access key, text
+  "${inside[@]}" wtype -M alt "$1" -m alt -s 100 "$2" -k Tab -s 300
+}
+wayland_copied() {
+  "${inside[@]}" wtype -M alt "$1" -m alt -M ctrl c -m ctrl -s 300
+  "${inside[@]}" timeout 5 wl-paste --no-newline
+}
+x_keys() {
+  "${inside[@]}" DISPLAY="$display" xdotool key --delay 50 "alt+$1" && sleep 0.1
+  "${inside[@]}" DISPLAY="$display" xdotool type --delay 50 "$2"
+  "${inside[@]}" DISPLAY="$display" xdotool key --delay 50 Tab && sleep 0.3
+}
+x_copied() {
+  "${inside[@]}" DISPLAY="$display" xdotool key --delay 50 "alt+$1" ctrl+c && sleep 0.3
+  "${inside[@]}" DISPLAY="$display" timeout 5 xclip -o -selection clipboard
+}
+
+check() { # what: the window of a program just started
+  local shell type w h fx fy fw fh
+  for _ in $(seq 100); do
+    read -r shell type w h fx fy fw fh <<<"$(view)"
+    [ -n "${h:-}" ] && break
+    sleep 0.1
+  done
+  [ -n "${h:-}" ] || fail "$1: no window titled Zandrik: $(tail -3 "$work/app.log")"
+  echo "# $1: $shell"
+  expect "$1: floats at its fixed size, with no frame of Qt's own" "$type ${w}x$h" "floating_con 312x126"
+  local dx=$(((2 * fx + fw - 2 * ox - ow) / 2)) dy=$(((2 * fy + fh - 2 * oy - oh) / 2))
+  ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) || fail "$1: off centre by $dx, $dy"
+  echo "ok - $1: centred"
+  "${inside[@]}" swaymsg -q '[title="^Zandrik$"] resize set 600 400'
+  sleep 0.3
+  read -r shell type w h _ <<<"$(view)"
+  expect "$1: keeps its size when sway resizes it" "${w}x$h" 312x126
+  local by=wayland
+  [ "$shell" = xdg_shell ] || by=x
+  ${by}_keys h ff
+  expect "$1: hex ff reads as 255 on Tab" "$(${by}_copied d)" 255
+  expect "$1: octal 377" "$(${by}_copied o)" 377
+}
+
+# A display nobody serves.
+unreachable=:4711
+while [ -e "/tmp/.X11-unix/X${unreachable#:}" ]; do unreachable=:$((${unreachable#:} + 1)); done
+"${inside[@]}" DISPLAY=$unreachable "$run/zandrik" >"$work/app.log" 2>&1 &
+pids+=($!)
+check "X display unreachable"
+view | grep -q '^xdg_shell ' || fail "not on Wayland: $(view)"
+echo "ok - runs natively on Wayland"
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+
+"${inside[@]}" swaymsg -q "exec echo \$DISPLAY >$run/display"
+for _ in $(seq 50); do [ -s "$run/display" ] && break; sleep 0.1; done
+display=$(cat "$run/display")
+[ -n "$display" ] || fail "sway started no XWayland: $(grep -m1 -i xwayland "$work/sway.log")"
+"${inside[@]}" DISPLAY="$display" "$run/zandrik" >"$work/app.log" 2>&1 &
+pids+=($!)
+check "with XWayland"
+echo "all passed"
