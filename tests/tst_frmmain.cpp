@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QTranslator>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -146,6 +147,8 @@ private slots:
     void dropIsAnEditOfItsField_data();
     void dropIsAnEditOfItsField();
     void inactiveWindowTakesNoKeys();
+    void neverStaysMaximised_data();
+    void neverStaysMaximised();
     void returnCommitsInPlace_data();
     void returnCommitsInPlace();
     void escapePutsBackTheRememberedText_data();
@@ -1136,6 +1139,26 @@ void tst_frmMain::contextMenuSpeaksTheUsersLanguage()
     QAction *entry = menuEntry(menu, "copy");
     QVERIFY(entry);
     QVERIFY2(entry->text().startsWith(copy), qPrintable(entry->text()));
+}
+
+void tst_frmMain::neverStaysMaximised_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// As Qt's own title bar on Wayland asks it, and a compositor grants it.
+void tst_frmMain::neverStaysMaximised()
+{
+    QFETCH(Qt::WindowState, state);
+    enter(3);
+    type("ff");
+
+    window->windowHandle()->setWindowStates(state);
+    QTRY_COMPARE(window->windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(window->size(), QSize(312, 126));
+    QCOMPARE(field(3)->text(), "ff");
 }
 
 void tst_frmMain::returnCommitsInPlace_data()

@@ -66,7 +66,8 @@ read -r ox oy ow oh <<<"$("${inside[@]}" swaymsg -t get_outputs -r |
   python3 -c 'import json, sys; r = json.load(sys.stdin)[0]["rect"]; print(r["x"], r["y"], r["width"], r["height"])')"
 
 # The program's window in sway's tree: shell, type (floating or tiled), the size of what the
-# program draws (its surface's geometry), and the rectangle of the frame around it.
+# program draws (its surface's geometry), the rectangle of the frame around it, and whether it
+# is full screen (1) or not (0).
 view() {
   "${inside[@]}" swaymsg -t get_tree -r | python3 -c '
 import json, sys
@@ -78,7 +79,7 @@ for node in views(json.load(sys.stdin)):
     if node.get("name") == "Zandrik" and node.get("pid"):
         r, g = node["rect"], node["geometry"]
         print(node.get("shell"), node["type"], g["width"], g["height"],
-              r["x"], r["y"], r["width"], r["height"])'
+              r["x"], r["y"], r["width"], r["height"], node["fullscreen_mode"])'
 }
 # A keyboard for the whole session, as a desktop has: the window then has one from the start,
 # and keys typed by a virtual keyboard of their own are not lost while it binds a new one.
@@ -105,13 +106,14 @@ x_copied() {
 }
 
 check() { # what: the window of a program just started
-  local shell type w h fx fy fw fh
+  local shell type w h fx fy fw fh fullscreen
   for _ in $(seq 100); do
-    read -r shell type w h fx fy fw fh <<<"$(view)"
+    read -r shell type w h fx fy fw fh fullscreen <<<"$(view)"
     [ -n "${h:-}" ] && break
     sleep 0.1
   done
   [ -n "${h:-}" ] || fail "$1: no window titled Zandrik: $(tail -3 "$work/app.log")"
+  [[ $fullscreen =~ ^[01]$ ]] || fail "$1: sway's tree read wrong: $(view)"
   echo "# $1: $shell"
   expect "$1: floats at its fixed size, with no frame of Qt's own" "$type ${w}x$h" "floating_con 312x126"
   local dx=$(((2 * fx + fw - 2 * ox - ow) / 2)) dy=$(((2 * fy + fh - 2 * oy - oh) / 2))
@@ -121,6 +123,13 @@ check() { # what: the window of a program just started
   sleep 0.3
   read -r shell type w h _ <<<"$(view)"
   expect "$1: keeps its size when sway resizes it" "${w}x$h" 312x126
+  "${inside[@]}" swaymsg -q '[title="^Zandrik$"] fullscreen enable'
+  for _ in $(seq 50); do
+    read -r shell type w h _ _ _ _ fullscreen <<<"$(view)"
+    [ "$fullscreen ${w}x$h" = "0 312x126" ] && break
+    sleep 0.1
+  done
+  expect "$1: full screen, as sway makes it, is undone" "$fullscreen ${w}x$h" "0 312x126"
   local by=wayland
   [ "$shell" = xdg_shell ] || by=x
   ${by}_keys h ff

@@ -253,6 +253,16 @@ void frmMain::showEvent(QShowEvent *event)
     activateWindow();
 }
 
+// The size is fixed, but Qt's own title bar on Wayland offers to maximise all the same, and
+// some window managers grant it: a maximise or full screen is undone as soon as it is in force.
+void frmMain::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange
+        && windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        QTimer::singleShot(0, this, &QWidget::showNormal);
+}
+
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
