@@ -254,13 +254,17 @@ void frmMain::showEvent(QShowEvent *event)
 }
 
 // The size is fixed, but Qt's own title bar on Wayland offers to maximise all the same, and
-// some window managers grant it: a maximise or full screen is undone as soon as it is in force.
+// some window managers grant it: a maximise or full screen is undone as soon as it is in force,
+// size included, which not every platform gives back by itself.
 void frmMain::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange
         && windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        QTimer::singleShot(0, this, &QWidget::showNormal);
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            resize(minimumSize());
+        });
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
