@@ -13,16 +13,8 @@ work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect() { # what, actual, expected
-  [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
-  echo "ok - $1"
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/xwindow.sh"
+start_xvfb
 # As on a Wayland desktop with XWayland: the utility must choose X11 by itself.
 unset QT_QPA_PLATFORM
 export WAYLAND_DISPLAY=zandrik-test-no-such-socket XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$work
@@ -32,12 +24,6 @@ pids+=($!)
 for _ in $(seq 50); do grep -q ready "$work/bells" 2>/dev/null && break; sleep 0.1; done
 bells() { grep -c bell "$work/bells" || true; }
 
-# The visible window titled exactly so, once it shows; nothing after 30 s.
-shown() {
-  local id
-  id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$") || true
-  echo "${id%%$'\n'*}"
-}
 running() { kill -0 "$1" 2>/dev/null && echo "still running" || echo "not running"; }
 # A program ended, and its windows gone with it, before the next one is looked for.
 stop() {
@@ -62,24 +48,6 @@ start() { # scale factor; sets $window
   [ -n "$window" ] || fail "no window titled Zandrik ($(running "${pids[-1]}"))"
 }
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-# The client area's absolute rectangle: x y width height.
-client() {
-  xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-# The numbers of an X property, without commas.
-numbers() { xprop "$@" | sed 's/^[^=]*= *//; s/,//g'; }
-# How far, in pixels on each axis, the centre of the rectangle x y w h grown by the margins
-# left right top bottom lies from the centre of the area x y w h; all twelve numbers as arguments.
-offCentre() {
-  echo $((((2 * ($1 - $5) + $3 + $5 + $6) - (2 * $9 + ${11})) / 2)) \
-    $((((2 * ($2 - $7) + $4 + $7 + $8) - (2 * ${10} + ${12})) / 2))
-}
-centred() { # what, "dx dy"
-  read -r dx dy <<<"$2"
-  ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) || fail "$1: off centre by $dx, $dy"
-  echo "ok - $1"
-}
 key() { xdotool key --clearmodifiers --delay 30 "$@"; sleep 0.2; }
 # The text a person copies out of the field behind an access key.
 copied() {
@@ -218,26 +186,14 @@ stop "$source_pid"
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] && break
-  sleep 0.1
-done
-[[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] || fail "Openbox did not start"
+window_manager_started Openbox
 start_source
 start 1
-for _ in $(seq 100); do
-  extents=$(numbers -id "$window" _NET_FRAME_EXTENTS)
-  [[ $extents =~ ^[0-9\ ]+$ ]] && break
-  sleep 0.1
-done
-[[ $extents =~ ^[0-9\ ]+$ ]] || fail "Openbox framed nothing: $extents"
+extents=$(frame_extents Openbox)
 read -r wx wy ww wh _ <<<"$(numbers -root _NET_WORKAREA)"
 centred "frame centred on the work area under Openbox" \
   "$(offCentre $(client) $extents $wx $wy $ww $wh)"
-actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-[[ $actions == *_NET_WM_ACTION_MINIMIZE* && $actions != *MAXIMIZE* ]] \
-  || fail "Openbox allows: $actions"
-echo "ok - Openbox allows minimising, not maximising"
+allows_minimising_not_maximising Openbox
 minimise_and_back() {
   xdotool windowminimize --sync "$window"
   sleep 0.3

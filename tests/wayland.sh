@@ -143,7 +143,7 @@ while [ -e "/tmp/.X11-unix/X${unreachable#:}" ]; do unreachable=:$((${unreachabl
 "${inside[@]}" DISPLAY=$unreachable "$run/zandrik" >"$work/app.log" 2>&1 &
 pids+=($!)
 check "X display unreachable"
-view | grep -q '^xdg_shell ' || fail "not on Wayland: $(view)"
+[[ $(view) == "xdg_shell "* ]] || fail "not on Wayland: $(view)"
 echo "ok - runs natively on Wayland"
 kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null || true

@@ -1,0 +1,68 @@
+# What the tests of the real window on an X server share: sourced, it defines functions only.
+# The sourcing script keeps its process ids in the array pids and its files in the folder $work.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect() { # what, actual, expected
+  [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
+  echo "ok - $1"
+}
+
+# An Xvfb of 1024x768 of the test's own, as DISPLAY.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$work/display")"
+}
+# Waits up to 30 s for a window manager to take the screen; fails naming it otherwise, with
+# the end of its log where it has one.
+window_manager_started() { # name [log]
+  for _ in $(seq 300); do
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return
+    sleep 0.1
+  done
+  fail "$1 did not start${2:+: $(tail -3 "$2")}"
+}
+
+# The visible window titled exactly so, once it shows; nothing after 30 s.
+shown() {
+  local id
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$") || true
+  echo "${id%%$'\n'*}"
+}
+# The client area's absolute rectangle: x y width height.
+client() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+# The numbers of an X property, without commas.
+numbers() { xprop "$@" | sed 's/^[^=]*= *//; s/,//g'; }
+# The frame the window manager put around $window: left right top bottom, within 10 s.
+frame_extents() { # window manager's name
+  local extents
+  for _ in $(seq 100); do
+    extents=$(numbers -id "$window" _NET_FRAME_EXTENTS)
+    [[ $extents =~ ^[0-9\ ]+$ ]] && break
+    sleep 0.1
+  done
+  [[ $extents =~ ^[0-9\ ]+$ ]] || fail "$1 framed nothing: $extents"
+  echo "$extents"
+}
+# How far, in pixels on each axis, the centre of the rectangle x y w h grown by the margins
+# left right top bottom lies from the centre of the area x y w h; all twelve numbers as arguments.
+offCentre() {
+  echo $((((2 * ($1 - $5) + $3 + $5 + $6) - (2 * $9 + ${11})) / 2)) \
+    $((((2 * ($2 - $7) + $4 + $7 + $8) - (2 * ${10} + ${12})) / 2))
+}
+centred() { # what, "dx dy"
+  read -r dx dy <<<"$2"
+  ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) || fail "$1: off centre by $dx, $dy"
+  echo "ok - $1"
+}
+allows_minimising_not_maximising() { # window manager's name
+  local actions
+  actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+  [[ $actions == *_NET_WM_ACTION_MINIMIZE* && $actions != *MAXIMIZE* ]] \
+    || fail "$1 allows: $actions"
+  echo "ok - $1 allows minimising, not maximising"
+}
