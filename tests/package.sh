@@ -20,6 +20,8 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libwayland-client0 fonts
   fonts-urw-base35 hicolor-icon-theme; do
   grep -qxE "${dependency}(t64)?" <<<"$entries" || fail "Depends lacks $dependency: $depends"
 done
+grep -qE '(^|, )qt6-base(-private)?-abi \(= [0-9.]+\)' <<<"$depends" \
+  || fail "Depends lacks the exact Qt it was built with: $depends"
 echo "ok - depends on $depends"
 # Qt's Wayland platform, for where no X display can be reached.
 [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] \

@@ -6,6 +6,7 @@
 #include "faces.h"
 #include "frameextents.h"
 #include "mdlcode.h"
+#include "normalstate.h"
 #include "placement.h"
 #include "screenreadermute.h"
 #include "sizetext.h"
@@ -216,6 +217,7 @@ frmMain::frmMain(QWidget *parent)
     connect(this, &frmMain::beeped, qApp, &QApplication::beep);
     Form_Load();
     CentreOnWorkArea();
+    KeepNormalState(windowHandle());
 }
 
 // Placed once, before it is shown and frame included: window managers keep a position given
