@@ -7,7 +7,7 @@
 # Usage: weston.sh ZANDRIK
 set -euo pipefail
 app=$1
-for tool in weston Xvfb xdotool convert import; do
+for tool in weston Xvfb xdotool convert compare import; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -38,10 +38,17 @@ picture() { import -window root -crop "${width}x$((height - panel))+0+$panel" +r
 # What differs between two pictures, as width height x y on weston's screen.
 changed() {
   convert "$1" "$2" -compose difference -composite -threshold 0 -trim \
-    -format '%w %h %X %Y' info: | awk -v panel=$panel '{ print $1, $2, $3 + 0, $4 + panel }'
+    -format '%w %h %X %Y' info: 2>/dev/null |
+    awk -v panel=$panel '{ print $1, $2, $3 + 0, $4 + panel }'
 }
-sleep 1
-picture "$work/empty.png"
+# Its background, once drawn: the picture stops changing, and is more than one colour.
+for _ in $(seq 100); do
+  picture "$work/empty.png"
+  sleep 0.2
+  picture "$work/again.png"
+  compare -metric AE "$work/empty.png" "$work/again.png" null: 2>/dev/null \
+    && [ "$(convert "$work/empty.png" -format %k info:)" -gt 1 ] && break
+done
 
 unreachable=:4711
 while [ -e "/tmp/.X11-unix/X${unreachable#:}" ]; do unreachable=:$((${unreachable#:} + 1)); done
