@@ -26,11 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect() { # what, actual, expected
-  [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
-  echo "ok - $1"
-}
+source "$(dirname "$0")/xwindow.sh"
 
 cp "$app" "$run/zandrik"
 printf 'xwayland enable\n' >"$run/config"
@@ -137,9 +133,7 @@ check() { # what: the window of a program just started
   expect "$1: octal 377" "$(${by}_copied o)" 377
 }
 
-# A display nobody serves.
-unreachable=:4711
-while [ -e "/tmp/.X11-unix/X${unreachable#:}" ]; do unreachable=:$((${unreachable#:} + 1)); done
+unreachable=$(unreachable_display)
 "${inside[@]}" DISPLAY=$unreachable "$run/zandrik" >"$work/app.log" 2>&1 &
 pids+=($!)
 check "X display unreachable"

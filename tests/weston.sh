@@ -20,7 +20,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-. "$(dirname "$0")/xwindow.sh"
+source "$(dirname "$0")/xwindow.sh"
 
 start_xvfb
 # Weston's output, below its panel; its X window stands at the screen's top left.
@@ -50,8 +50,7 @@ for _ in $(seq 100); do
     && [ "$(convert "$work/empty.png" -format %k info:)" -gt 1 ] && break
 done
 
-unreachable=:4711
-while [ -e "/tmp/.X11-unix/X${unreachable#:}" ]; do unreachable=:$((${unreachable#:} + 1)); done
+unreachable=$(unreachable_display)
 # Qt's title bar as it draws it outside GNOME, whose button places are fixed.
 XDG_RUNTIME_DIR=$run WAYLAND_DISPLAY=wayland-test DISPLAY=$unreachable \
   QT_WAYLAND_DECORATION=bradient "$app" >"$work/app.log" 2>&1 &

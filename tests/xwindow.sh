@@ -1,4 +1,4 @@
-# What the tests of the real window on an X server share: sourced, it defines functions only.
+# What the tests of the real window share: sourced, it defines functions only.
 # The sourcing script keeps its process ids in the array pids and its files in the folder $work.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -7,6 +7,12 @@ expect() { # what, actual, expected
   echo "ok - $1"
 }
 
+# An X display nobody serves.
+unreachable_display() {
+  local display=4711
+  while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+  echo ":$display"
+}
 # An Xvfb of 1024x768 of the test's own, as DISPLAY.
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
