@@ -255,9 +255,9 @@ void frmMain::showEvent(QShowEvent *event)
     activateWindow();
 }
 
-// The size is fixed, but Qt's own title bar on Wayland offers to maximise all the same, and
-// some window managers grant it: a maximise or full screen is undone as soon as it is in force,
-// size included, which not every platform gives back by itself.
+// The size is fixed, but some window managers and compositors maximise or fill the screen all
+// the same: that is undone as soon as it is in force, size included, which not every platform
+// gives back by itself.
 void frmMain::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
