@@ -8,8 +8,8 @@ app=$1
 command -v kwin_x11 >/dev/null || { echo "SKIP: kwin_x11 is not installed"; exit 77; }
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/xwindow.sh"
+trap end_test EXIT
 
 start_xvfb
 export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache

@@ -11,9 +11,9 @@ bellwatch=$2
 dragsource=$3
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 
 source "$(dirname "$0")/xwindow.sh"
+trap end_test EXIT
 start_xvfb
 # As on a Wayland desktop with XWayland: the utility must choose X11 by itself.
 unset QT_QPA_PLATFORM

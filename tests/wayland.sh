@@ -17,16 +17,13 @@ chmod 711 "$work"
 run=$work/run
 mkdir -m 700 "$run"
 pids=()
-# Sway's own children too, XWayland among them, and all ended before their files go.
+source "$(dirname "$0")/xwindow.sh"
+# Sway's own children too, XWayland among them.
 cleanup() {
   [ -z "${sway:-}" ] || pkill -P "$sway" 2>/dev/null || true
-  kill "${pids[@]}" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
+  end_test
 }
 trap cleanup EXIT
-
-source "$(dirname "$0")/xwindow.sh"
 
 cp "$app" "$run/zandrik"
 printf 'xwayland enable\n' >"$run/config"

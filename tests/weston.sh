@@ -14,13 +14,8 @@ work=$(mktemp -d)
 run=$work/run
 mkdir -m 700 "$run"
 pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/xwindow.sh"
+trap end_test EXIT
 
 start_xvfb
 # Weston's output, below its panel; its X window stands at the screen's top left.

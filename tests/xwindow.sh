@@ -7,6 +7,16 @@ expect() { # what, actual, expected
   echo "ok - $1"
 }
 
+# The test's end, however it ends: its programs are asked to end and waited for, 5 s at most,
+# before their folder goes; KWin, for one, writes its settings there as it ends.
+end_test() {
+  kill "${pids[@]}" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "${pids[@]}" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "${pids[@]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
 # An X display nobody serves.
 unreachable_display() {
   local display=4711
