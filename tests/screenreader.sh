@@ -230,10 +230,19 @@ said_a_caption() { # transcript
   done
   return 1
 }
+# The accessibility registry waits 3 s for Orca to take a key; then, as on a machine under heavy
+# load, it hands the key to the program too: a review key moves the field's caret, and Orca
+# begins its review afresh from the field, so the rows that follow are not the ones asked for.
+# A review key the program had sets $handed_on, and the review steps after it do nothing.
 review() { # what, keys, caption ("" for none), rest of the line; sets $said
+  [ -z "$handed_on" ] || return 0
   local from=$(($(stat -c %s "$log") + 1))
   key "$2"
   await "$4" "$from"
+  if [[ $(tail -c +"$from" "$log") =~ object:text-(caret-moved|selection-changed) ]]; then
+    handed_on=$1
+    return 0
+  fi
   local last=${4##* }
   said=$(transcript "$from")
   if [ -z "$3" ]; then
@@ -251,27 +260,42 @@ review() { # what, keys, caption ("" for none), rest of the line; sets $said
   [[ $rest != *" $last "* ]] || fail "$1: '$last' heard twice: $said"
   echo "ok - $1: $said"
 }
-review "flat review, Tb row" KP_Up ASCII 'ÿÿÿÿÿÿ 256,0 Tb'
-review "flat review, Gb row" KP_Home Hexadecimaal 'FFFFFFFFFFFF 262.144,0 Gb'
-review "flat review, Mb row" KP_Home Decimaal '281474976710655 268.435.456,0 Mb'
-review "flat review, kb row" KP_Home Octaal '7777777777777777 274.877.906.944,0 kb'
-review "flat review, top row" KP_Home Binair "$(printf '1%.0s' $(seq 48))"
-for unit in kb Mb Gb Tb; do
-  ! says "$said" "$unit" || fail "flat review, top row: a size heard beside Binair: $said"
+flat_review() {
+  review "flat review, Tb row" KP_Up ASCII 'ÿÿÿÿÿÿ 256,0 Tb'
+  review "flat review, Gb row" KP_Home Hexadecimaal 'FFFFFFFFFFFF 262.144,0 Gb'
+  review "flat review, Mb row" KP_Home Decimaal '281474976710655 268.435.456,0 Mb'
+  review "flat review, kb row" KP_Home Octaal '7777777777777777 274.877.906.944,0 kb'
+  review "flat review, top row" KP_Home Binair "$(printf '1%.0s' $(seq 48))"
+  if [ -z "$handed_on" ]; then
+    for unit in kb Mb Gb Tb; do
+      ! says "$said" "$unit" || fail "flat review, top row: a size heard beside Binair: $said"
+    done
+    echo "ok - flat review, top row: nothing but Binair"
+  fi
+  review "flat review, kb row again" KP_Prior Octaal '7777777777777777 274.877.906.944,0 kb'
+  local next_row=281474976710655
+  if [ "$captions" = read ]; then
+    review "word review, Octaal" KP_Begin "" Octaal
+    review "word review, its field" KP_Right "" 7777777777777777
+    next_row=Decimaal
+  else
+    review "word review, the field" KP_Begin "" 7777777777777777
+  fi
+  review "word review, the kb figure" KP_Right "" '274.877.906.944,0'
+  review "word review, its unit" KP_Right "" kb
+  review "word review, past the unit: the next row" KP_Right "" "$next_row"
+}
+# The program moves no caret by itself while it is reviewed: a key handed to it only by chance
+# begins the review again from the field, and one handed to it every time fails.
+for try in 1 2 3; do
+  handed_on=
+  flat_review
+  [ -n "$handed_on" ] || break
+  ((try < 3)) || fail "$handed_on: the program had the review key, not Orca, $try times over"
+  echo "# $handed_on: Orca took the key too late and the program had it; the review begins again"
+  step "back in ASCII for the review" "key shift+Tab Tab" "ASCII $text" \
+    "ASCII $text" "ÿÿÿÿÿÿ $selected"
 done
-echo "ok - flat review, top row: nothing but Binair"
-review "flat review, kb row again" KP_Prior Octaal '7777777777777777 274.877.906.944,0 kb'
-next_row=281474976710655
-if [ "$captions" = read ]; then
-  review "word review, Octaal" KP_Begin "" Octaal
-  review "word review, its field" KP_Right "" 7777777777777777
-  next_row=Decimaal
-else
-  review "word review, the field" KP_Begin "" 7777777777777777
-fi
-review "word review, the kb figure" KP_Right "" '274.877.906.944,0'
-review "word review, its unit" KP_Right "" kb
-review "word review, past the unit: the next row" KP_Right "" "$next_row"
 
 # The window is the program's main window, never a dialog, and the program is named as written
 # among the programs that screen readers list.
