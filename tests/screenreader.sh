@@ -230,10 +230,10 @@ said_a_caption() { # transcript
   done
   return 1
 }
-# The accessibility registry waits 3 s for Orca to take a key; then, as on a machine under heavy
-# load, it hands the key to the program too: a review key moves the field's caret, and Orca
-# begins its review afresh from the field, so the rows that follow are not the ones asked for.
-# A review key the program had sets $handed_on, and the review steps after it do nothing.
+# A review key can reach the program as well as Orca: the accessibility registry waits 3 s for
+# Orca to take a key, and a loaded machine can make Orca later. The key then moves the field's
+# caret, and Orca begins its review afresh from the field, so the rows that follow are not the
+# ones asked for. Such a key sets $handed_on, and the review steps after it do nothing.
 review() { # what, keys, caption ("" for none), rest of the line; sets $said
   [ -z "$handed_on" ] || return 0
   local from=$(($(stat -c %s "$log") + 1))
