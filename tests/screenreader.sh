@@ -38,7 +38,7 @@ fail() {
   if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
     echo "The window's program has ended: $(tail -n 20 "$work/app.out")" >&2
   fi
-  # What Orca did last, why it said what it said among it: the folder goes with the test.
+  # Orca's last steps tell why it said what it said; its log goes with the test's folder.
   [ ! -s "$log" ] || { echo "The end of Orca's log:"; tail -n 400 "$log"; } >&2
   exit 1
 }
