@@ -23,15 +23,8 @@ nb=$'\xc2\xa0'
 work=$(mktemp -d)
 log=$work/orca.log
 pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  # Orca is waited for: a second one, as the next run starts, would refuse to run beside it.
-  for _ in $(seq 50); do kill -0 "${pids[@]}" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "${pids[@]}" 2>/dev/null || true
-  wait "${pids[@]}" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xwindow.sh"
+trap end_test EXIT
 app_pid=
 fail() {
   echo "FAIL: $*" >&2

@@ -8,7 +8,8 @@ expect() { # what, actual, expected
 }
 
 # The test's end, however it ends: its programs are asked to end and waited for, 5 s at most,
-# before their folder goes: KWin, for one, writes its settings there while it runs.
+# before their folder goes: KWin, for one, writes its settings there while it runs, and a second
+# Orca, as the next test starts, would refuse to run beside one still ending.
 end_test() {
   kill "${pids[@]}" 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "${pids[@]}" 2>/dev/null || break; sleep 0.1; done
