@@ -108,7 +108,7 @@ key alt+h
 xdotool type --delay 30 41
 key Escape ctrl+c
 expect "Escape puts the field's text back" "$(xclip -o -selection clipboard)" FF
-expect "and leaves the window open" "$(xdotool search --onlyvisible --name '^Zandrik$')" "$window"
+expect "and leaves the window open" "$(shown Zandrik)" "$window"
 expect "neither rings the bell" "$(bells)" 1
 
 # A point in a field, in the window: the fields are 19 px high, 24 px apart from y 8, and

@@ -108,8 +108,7 @@ start=$(($(stat -c %s "$log") + 1))
 LANG=nl_NL.UTF-8 LC_ALL= "$app" >"$work/app.out" 2>&1 &
 app_pid=$!
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandrik$') || true
-window=${window%%$'\n'*}
+window=$(shown Zandrik)
 [ -n "$window" ] || fail "no window titled Zandrik"
 
 # What a listener learns, without one Orca release's punctuation: the bars between utterances

@@ -41,10 +41,16 @@ window_manager_started() { # name [log]
   fail "$1 did not start${2:+: $(tail -3 "$2")}"
 }
 
-# The visible window titled exactly so, once it shows; nothing after 30 s.
+# The visible window titled exactly so, once it shows; nothing after 30 s. Each look is an
+# xdotool of its own: xdotool reads every window on the screen and dies of an X error when any
+# of them goes away meanwhile, which any program starting or ending may cause, so a look that
+# dies says nothing of the window looked for.
 shown() {
-  local id
-  id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$") || true
+  local id="" end=$((SECONDS + 30))
+  while ((SECONDS < end)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) && break
+    sleep 0.1
+  done
   echo "${id%%$'\n'*}"
 }
 # The client area's absolute rectangle: x y width height.
