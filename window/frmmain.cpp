@@ -220,10 +220,12 @@ frmMain::frmMain(QWidget *parent)
     KeepNormalState(windowHandle());
 }
 
-// Placed once, before it is shown and frame included: window managers keep a position given
-// this way, and one corrected after the window appears would make it jump. A window manager
-// that cannot tell its frame beforehand is left to place the window itself, as it places any
-// other; given no position, QDialog would guess a frame and place the window by that.
+// Placed once, before it is shown and frame included, on the monitor the user is working on:
+// window managers keep a position given this way, and one corrected after the window appears
+// would make it jump. The window's own screen is no guide: not yet shown, it stands at 0,0.
+// A window manager that cannot tell its frame beforehand is left to place the window itself, as
+// it places any other; given no position, QDialog would guess a frame and place the window by
+// that.
 void frmMain::CentreOnWorkArea()
 {
     winId();
@@ -232,7 +234,7 @@ void frmMain::CentreOnWorkArea()
         setAttribute(Qt::WA_Moved);
         return;
     }
-    const QRect workArea = screen()->availableGeometry();
+    const QRect workArea = ScreenInUse()->availableGeometry();
     setGeometry(QRect(CentredClientPosition(workArea, size(), *frame), size()));
 }
 
