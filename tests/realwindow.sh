@@ -4,6 +4,7 @@
 # with no window manager, then under Openbox: the frame centred and a minimise request honoured.
 # In both, the mouse's and the desktop's ways of editing: the context menu on a selection, an
 # edit kept while another window has the focus, a drop from another program, a middle-click.
+# Last, Ctrl+Q and Ctrl+W end the program.
 # Usage: realwindow.sh ZANDRIK BELLWATCH DRAGSOURCE
 set -euo pipefail
 app=$1
@@ -207,4 +208,23 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 expect "minimised by request" "$(xprop -id "$window" WM_STATE | sed -n 's/.*window state: //p')" Iconic
+stop "${pids[-1]}"
+
+# The desktops' keys for quitting and closing end the program as Alt+F4 does, from a field
+# half-typed with a text that, committed, would be put back with a beep.
+bells_before=$(bells)
+ends_with() { # keys
+  start 1
+  local pid=${pids[-1]}
+  key alt+h
+  xdotool type --delay 30 1000000000000
+  key "$1"
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "$1 left the program running"
+  wait "$pid" || fail "$1: the program ended with exit $?"
+  echo "ok - $1 ends the program"
+}
+ends_with ctrl+q
+ends_with ctrl+w
+expect "and neither rings the bell" "$(bells)" "$bells_before"
 echo "all passed"

@@ -153,6 +153,8 @@ private slots:
     void returnCommitsInPlace();
     void escapePutsBackTheRememberedText_data();
     void escapePutsBackTheRememberedText();
+    void desktopCloseKeysCloseTheWindow_data();
+    void desktopCloseKeysCloseTheWindow();
     void enteredFieldIsAnnouncedBeforeAnyChange_data();
     void enteredFieldIsAnnouncedBeforeAnyChange();
     void screenReadersGetEachFieldsWholeText();
@@ -1266,6 +1268,37 @@ void tst_frmMain::escapePutsBackTheRememberedText()
     // Closing stays with the title bar and the window manager.
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
+}
+
+void tst_frmMain::desktopCloseKeysCloseTheWindow_data()
+{
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("ctrl-q-hex-unreadable") << 3 << "1000000000000" << Qt::Key_Q;
+    QTest::newRow("ctrl-w-hex-unreadable") << 3 << "1000000000000" << Qt::Key_W;
+    QTest::newRow("ctrl-q-dec-readable") << 2 << "12" << Qt::Key_Q;
+    QTest::newRow("ctrl-w-ascii-readable") << 4 << "B" << Qt::Key_W;
+}
+
+// Ctrl+Q and Ctrl+W close the window from any field, as Alt+F4 does: whatever is half-typed is
+// neither committed nor put back with a beep. That the program then ends, the real-window test
+// shows.
+void tst_frmMain::desktopCloseKeysCloseTheWindow()
+{
+    QFETCH(int, Index);
+    QFETCH(QString, text);
+    QFETCH(Qt::Key, key);
+
+    commitSixtyFive();
+    enter(Index);
+    type(text);
+    QTest::keyClick(focused(), key, Qt::ControlModifier);
+
+    QVERIFY(!window->isVisible());
+    QCOMPARE(rememberedTexts(), SixtyFive);
+    QCOMPARE(beeps->count(), 0);
 }
 
 void tst_frmMain::enteredFieldIsAnnouncedBeforeAnyChange_data()
