@@ -17,7 +17,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 kwin_x11 >"$work/kwin.log" 2>&1 &
 pids+=($!)
-window_manager_started KWin "$work/kwin.log"
+window_manager_started KWin "${pids[-1]}" "$work/kwin.log"
 
 "$app" 2>/dev/null &
 pids+=($!)

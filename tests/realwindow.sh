@@ -187,7 +187,7 @@ stop "$source_pid"
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-window_manager_started Openbox
+window_manager_started Openbox "${pids[-1]}"
 start_source
 start 1
 extents=$(frame_extents Openbox)

@@ -71,7 +71,7 @@ opens_on "no window manager, the pointer on the right monitor: centred there" $r
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 manager=Openbox
-window_manager_started $manager
+window_manager_started $manager "${pids[-1]}"
 opens_on "Openbox, the pointer on the left monitor: frame centred there" $left
 opens_on "Openbox, the pointer on the right monitor: frame centred there" $right
 echo "all passed"

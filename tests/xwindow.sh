@@ -31,14 +31,22 @@ start_xvfb() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$work/display")"
 }
-# Waits up to 30 s for a window manager to take the screen; fails naming it otherwise, with
-# the end of its log where it has one.
-window_manager_started() { # name [log]
-  for _ in $(seq 300); do
+# Waits up to 60 s for a window manager to take the screen. Where it does not, says which: that
+# it ended, with its exit code, or that it still ran without taking it; with the end of its log
+# where it has one.
+window_manager_started() { # name, process id, [log]
+  local end=$((SECONDS + 60)) state
+  while ((SECONDS < end)); do
     [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return
+    kill -0 "$2" 2>/dev/null || break
     sleep 0.1
   done
-  fail "$1 did not start${2:+: $(tail -3 "$2")}"
+  if kill -0 "$2" 2>/dev/null; then
+    state="still running after 60 s without taking the screen"
+  else
+    wait "$2" && state="ended (exit 0)" || state="ended (exit $?)"
+  fi
+  fail "$1 did not start: $state${3:+; the end of its log: $(tail -3 "$3")}"
 }
 
 # The visible window titled exactly so, once it shows; nothing after 30 s. Each look is an
