@@ -59,8 +59,8 @@ read -r ox oy ow oh <<<"$("${inside[@]}" swaymsg -t get_outputs -r |
   python3 -c 'import json, sys; r = json.load(sys.stdin)[0]["rect"]; print(r["x"], r["y"], r["width"], r["height"])')"
 
 # The program's window in sway's tree: shell, type (floating or tiled), the size of what the
-# program draws (its surface's geometry), the rectangle of the frame around it, and whether it
-# is full screen (1) or not (0).
+# program draws (its surface's geometry), the rectangle of the frame around it without the title
+# bar, whether it is full screen (1) or not (0), and the title bar's height.
 view() {
   "${inside[@]}" swaymsg -t get_tree -r | python3 -c '
 import json, sys
@@ -72,7 +72,8 @@ for node in views(json.load(sys.stdin)):
     if node.get("name") == "Zandrik" and node.get("pid"):
         r, g = node["rect"], node["geometry"]
         print(node.get("shell"), node["type"], g["width"], g["height"],
-              r["x"], r["y"], r["width"], r["height"], node["fullscreen_mode"])'
+              r["x"], r["y"], r["width"], r["height"], node["fullscreen_mode"],
+              node["deco_rect"]["height"])'
 }
 # A keyboard for the whole session, as a desktop has: the window then has one from the start,
 # and keys typed by a virtual keyboard of their own are not lost while it binds a new one.
@@ -99,13 +100,22 @@ x_copied() {
 }
 
 check() { # what: the window of a program just started
-  local shell type w h fx fy fw fh fullscreen
+  local shell type w h fx fy fw fh fullscreen title
   for _ in $(seq 100); do
-    read -r shell type w h fx fy fw fh fullscreen <<<"$(view)"
+    read -r shell type w h fx fy fw fh fullscreen title <<<"$(view)"
     [ -n "${h:-}" ] && break
     sleep 0.1
   done
   [ -n "${h:-}" ] || fail "$1: no window titled Zandrik: $(tail -3 "$work/app.log")"
+  # Until the program has answered the size sway gives a window as it maps it, sway's tree counts
+  # the title bar into the frame's rectangle and shows no title bar: a busy program seems 11 px
+  # too high. Where the window stands is read once the title bar is there.
+  for _ in $(seq 100); do
+    ((title > 0)) && break
+    sleep 0.1
+    read -r shell type w h fx fy fw fh fullscreen title <<<"$(view)"
+  done
+  ((title > 0)) || fail "$1: sway never gave the window its title bar: $(view)"
   [[ $fullscreen =~ ^[01]$ ]] || fail "$1: sway's tree read wrong: $(view)"
   echo "# $1: $shell"
   expect "$1: floats at its fixed size, with no frame of Qt's own" "$type ${w}x$h" "floating_con 312x126"
@@ -118,7 +128,7 @@ check() { # what: the window of a program just started
   expect "$1: keeps its size when sway resizes it" "${w}x$h" 312x126
   "${inside[@]}" swaymsg -q '[title="^Zandrik$"] fullscreen enable'
   for _ in $(seq 50); do
-    read -r shell type w h _ _ _ _ fullscreen <<<"$(view)"
+    read -r shell type w h _ _ _ _ fullscreen _ <<<"$(view)"
     [ "$fullscreen ${w}x$h" = "0 312x126" ] && break
     sleep 0.1
   done
