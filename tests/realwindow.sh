@@ -185,9 +185,7 @@ stop "${pids[-1]}"
 # No window dies while Openbox starts and takes over the screen's windows.
 stop "$source_pid"
 
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-window_manager_started Openbox "${pids[-1]}"
+start_openbox
 start_source
 start 1
 extents=$(frame_extents Openbox)

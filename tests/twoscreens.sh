@@ -68,10 +68,8 @@ opens_on() { # what, monitor's x y width height
 opens_on "no window manager, the pointer on the left monitor: centred there" $left
 opens_on "no window manager, the pointer on the right monitor: centred there" $right
 
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
+start_openbox
 manager=Openbox
-window_manager_started $manager "${pids[-1]}"
 opens_on "Openbox, the pointer on the left monitor: frame centred there" $left
 opens_on "Openbox, the pointer on the right monitor: frame centred there" $right
 echo "all passed"

@@ -48,6 +48,16 @@ window_manager_started() { # name, process id, [log]
   fi
   fail "$1 did not start: $state${3:+; the end of its log: $(tail -3 "$3")}"
 }
+# Openbox, once it has taken the screen and finished starting: a window mapped while Openbox
+# 3.6 is still starting may never be managed (seen: unmapped 35 s later, and Openbox's debug log
+# had no word of it).
+start_openbox() {
+  openbox --sm-disable --startup "touch $work/openbox-started" >/dev/null 2>&1 &
+  pids+=($!)
+  window_manager_started Openbox "${pids[-1]}"
+  for _ in $(seq 300); do [ -e "$work/openbox-started" ] && return; sleep 0.1; done
+  fail "Openbox took the screen but did not finish starting within 30 s"
+}
 
 # The visible window titled exactly so, once it shows; nothing after 30 s. Each look is an
 # xdotool of its own: xdotool reads every window on the screen and dies of an X error when any
