@@ -228,10 +228,20 @@ said_a_caption() { # transcript
 # Orca to take a key, and a loaded machine can make Orca later. The key then moves the field's
 # caret, and Orca begins its review afresh from the field, so the rows that follow are not the
 # ones asked for. Such a key sets $handed_on, and the review steps after it do nothing.
-review() { # what, keys, caption ("" for none), rest of the line; sets $said
+# Each review key is held until Orca has spoken, 10 s at most. Orca 51 acts on a key once its
+# other input is done with, and where it has seen the key's release by then, it takes the key
+# for one that follows something else and begins its review afresh from the focused field;
+# xdotool releases a key 30 ms after pressing it, which a busy machine makes too soon. The X
+# server repeats a held key only after a minute (screenreaderbus.sh).
+review() { # what, key, caption ("" for none), rest of the line; sets $said
   [ -z "$handed_on" ] || return 0
   local from=$(($(stat -c %s "$log") + 1))
-  key "$2"
+  xdotool keydown "$2"
+  for _ in $(seq 100); do
+    [[ $(heard "$from") == *"$4"* ]] && break
+    sleep 0.1
+  done
+  xdotool keyup "$2"
   await "$4" "$from"
   if [[ $(tail -c +"$from" "$log") =~ object:text-(caret-moved|selection-changed) ]]; then
     handed_on=$1
