@@ -1,6 +1,7 @@
 #include "frmmain.h"
 #include "platformchoice.h"
 #include "qttranslation.h"
+#include "soundthemebell.h"
 #include "waylandoffers.h"
 
 #include <QApplication>
@@ -10,14 +11,13 @@
 #include <QVersionNumber>
 
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
+    const std::optional<WaylandOffers> compositor = AskWaylandCompositor();
     if (!UserChosePlatform(std::getenv("QT_QPA_PLATFORM"), std::span(argv, std::size_t(argc)))) {
-        // Qt 6.4 and 6.8 sound no beep on Wayland; 6.11 rings the compositor's bell.
-        const bool qtRingsWaylandBell = QLibraryInfo::version() >= QVersionNumber(6, 11);
-        if (const char *platforms
-            = PlatformsToTry(AskWaylandCompositor(), qtRingsWaylandBell, std::getenv("DISPLAY")))
+        if (const char *platforms = PlatformsToTry(compositor, std::getenv("DISPLAY")))
             qputenv("QT_QPA_PLATFORM", platforms);
     }
     QApplication app(argc, argv);
@@ -28,7 +28,17 @@ int main(int argc, char *argv[])
     // language where Qt's translation for it is installed, and stay English elsewhere.
     QTranslator qtTexts;
     (void)InstallQtTranslation(qtTexts, QLocale::system());
+    // Qt 6.4 and 6.8 sound no beep on Wayland; 6.11 rings the compositor's bell where it has one.
+    const bool qtRingsWaylandBell = QLibraryInfo::version() >= QVersionNumber(6, 11);
+    std::optional<SoundThemeBell> soundTheme;
+    if (BellFor(QGuiApplication::platformName().toStdString(), compositor, qtRingsWaylandBell)
+        == Bell::SoundTheme)
+        soundTheme.emplace();
     frmMain window;
+    if (soundTheme)
+        QObject::connect(&window, &frmMain::beeped, [&soundTheme] { soundTheme->ring(); });
+    else
+        QObject::connect(&window, &frmMain::beeped, &QApplication::beep);
     window.show();
     return app.exec();
 }

@@ -23,3 +23,13 @@ install=$(grep ' install ' "$stubs/apt-get.log") || fail "no install: $(cat "$st
 echo "ok - DEBIAN_FRONTEND=noninteractive reaches apt-get through sudo"
 grep -qw file <<<"$install" || fail "file is not installed: $install"
 echo "ok - installs file, which the .deb's library dependencies need"
+grep -qE '(^| )pulseaudio( |$)' <<<"$install" || fail "pulseaudio is not installed: $install"
+echo "ok - installs PulseAudio for the test that hears the beep"
+
+# Where PipeWire serves the sound, PulseAudio would take its place.
+stub dpkg-query '[ "$3" = pipewire-pulse ] && echo "install ok installed"; exit 0'
+rm "$stubs/apt-get.log"
+PATH="$stubs:$PATH" bash "$script" >/dev/null
+install=$(grep ' install ' "$stubs/apt-get.log")
+grep -qE '(^| )pulseaudio( |$)' <<<"$install" && fail "PulseAudio replaces PipeWire: $install"
+echo "ok - leaves PipeWire in place"

@@ -24,9 +24,9 @@ grep -qE '(^|, )qt6-base(-private)?-abi \(= [0-9.]+\)' <<<"$depends" \
   || fail "Depends lacks the exact Qt it was built with: $depends"
 echo "ok - depends on $depends"
 # Qt's Wayland platform, for where no X display can be reached.
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] \
-  || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-echo "ok - recommends Qt's translations and its Wayland platform"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland, libcanberra0, \
+libcanberra-pulse, sound-theme-freedesktop" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+echo "ok - recommends Qt's translations, its Wayland platform and the sound theme's bell"
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in \

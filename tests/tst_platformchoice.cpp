@@ -5,6 +5,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(std::optional<WaylandOffers>)
+Q_DECLARE_METATYPE(Bell)
 
 class tst_PlatformChoice : public QObject
 {
@@ -15,6 +16,8 @@ private slots:
     void userChoiceStands();
     void platformsToTry_data();
     void platformsToTry();
+    void bellFor_data();
+    void bellFor();
 };
 
 void tst_PlatformChoice::userChoiceStands_data()
@@ -47,7 +50,6 @@ void tst_PlatformChoice::userChoiceStands()
 void tst_PlatformChoice::platformsToTry_data()
 {
     QTest::addColumn<std::optional<WaylandOffers>>("compositor");
-    QTest::addColumn<bool>("qtRingsBell");
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("platforms");
 
@@ -57,38 +59,71 @@ void tst_PlatformChoice::platformsToTry_data()
     const WaylandOffers ringsOnly { .serverSideDecorations = false, .systemBell = true };
     const QByteArray x(":0");
 
-    // A compositor that frames, places and rings, with a Qt that rings it: sharp, centred, heard.
-    QTest::newRow("frames and rings, Qt rings")
-        << std::optional(framesAndRings) << true << x << QByteArray("wayland;xcb");
-    QTest::newRow("same, without XWayland")
-        << std::optional(framesAndRings) << true << QByteArray() << QByteArray("wayland;xcb");
-    // Natively the beep would be lost: XWayland carries it.
-    QTest::newRow("frames and rings, Qt cannot ring")
-        << std::optional(framesAndRings) << false << x << QByteArray("xcb;wayland");
-    QTest::newRow("frames, no bell")
-        << std::optional(framesOnly) << true << x << QByteArray("xcb;wayland");
-    // Natively Qt would draw its own frame and could not centre the window.
+    // A compositor that frames and places the window (KWin, sway): sharp and centred, whatever
+    // its bell.
+    QTest::newRow("frames and rings")
+        << std::optional(framesAndRings) << x << QByteArray("wayland;xcb");
+    QTest::newRow("frames, no bell") << std::optional(framesOnly) << x << QByteArray("wayland;xcb");
+    QTest::newRow("frames, without XWayland")
+        << std::optional(framesOnly) << QByteArray() << QByteArray("wayland;xcb");
+    // Natively Qt would draw its own frame and could not centre the window (mutter, weston).
     QTest::newRow("no frame of its own")
-        << std::optional(ringsOnly) << true << x << QByteArray("xcb;wayland");
+        << std::optional(ringsOnly) << x << QByteArray("xcb;wayland");
     // The X display may turn out unreachable: Wayland comes next.
-    QTest::newRow("compositor not answering") << none << true << x << QByteArray("xcb;wayland");
-    QTest::newRow("X11 session") << none << false << x << QByteArray("xcb;wayland");
-    QTest::newRow("neither named: Qt's own choice")
-        << none << false << QByteArray() << QByteArray();
+    QTest::newRow("compositor not answering") << none << x << QByteArray("xcb;wayland");
+    QTest::newRow("X11 session") << none << x << QByteArray("xcb;wayland");
+    QTest::newRow("neither named: Qt's own choice") << none << QByteArray() << QByteArray();
     QTest::newRow("no XWayland, no frame: Qt's own choice")
-        << std::optional(ringsOnly) << true << QByteArray() << QByteArray();
+        << std::optional(ringsOnly) << QByteArray() << QByteArray();
 }
 
 void tst_PlatformChoice::platformsToTry()
 {
     QFETCH(std::optional<WaylandOffers>, compositor);
-    QFETCH(bool, qtRingsBell);
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, platforms);
 
-    QCOMPARE(QByteArray(PlatformsToTry(
-                 compositor, qtRingsBell, display.isNull() ? nullptr : display.constData())),
+    QCOMPARE(
+        QByteArray(PlatformsToTry(compositor, display.isNull() ? nullptr : display.constData())),
         platforms);
+}
+
+void tst_PlatformChoice::bellFor_data()
+{
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<std::optional<WaylandOffers>>("compositor");
+    QTest::addColumn<bool>("qtRingsBell");
+    QTest::addColumn<Bell>("bell");
+
+    const std::optional<WaylandOffers> none;
+    const WaylandOffers rings { .serverSideDecorations = true, .systemBell = true };
+    const WaylandOffers silent { .serverSideDecorations = true, .systemBell = false };
+
+    QTest::newRow("X11: the X bell") << QByteArray("xcb") << none << false << Bell::Qt;
+    QTest::newRow("XWayland on a compositor with a bell")
+        << QByteArray("xcb") << std::optional(rings) << true << Bell::Qt;
+    QTest::newRow("Wayland, its bell rung by Qt")
+        << QByteArray("wayland") << std::optional(rings) << true << Bell::Qt;
+    QTest::newRow("Wayland, a bell this Qt cannot ring")
+        << QByteArray("wayland") << std::optional(rings) << false << Bell::SoundTheme;
+    QTest::newRow("Wayland without a bell")
+        << QByteArray("wayland") << std::optional(silent) << true << Bell::SoundTheme;
+    // The user chose Wayland where the compositor could not be asked.
+    QTest::newRow("Wayland, compositor unknown")
+        << QByteArray("wayland") << none << true << Bell::SoundTheme;
+    QTest::newRow("Wayland with a shell named")
+        << QByteArray("wayland-egl") << std::optional(silent) << true << Bell::SoundTheme;
+    QTest::newRow("offscreen") << QByteArray("offscreen") << none << false << Bell::Qt;
+}
+
+void tst_PlatformChoice::bellFor()
+{
+    QFETCH(QByteArray, platform);
+    QFETCH(std::optional<WaylandOffers>, compositor);
+    QFETCH(bool, qtRingsBell);
+    QFETCH(Bell, bell);
+
+    QCOMPARE(BellFor(platform.toStdString(), compositor, qtRingsBell), bell);
 }
 
 QTEST_GUILESS_MAIN(tst_PlatformChoice)

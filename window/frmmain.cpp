@@ -215,7 +215,6 @@ frmMain::frmMain(QWidget *parent)
     }
 
     announcer = new Announcer(this);
-    connect(this, &frmMain::beeped, qApp, &QApplication::beep);
     // The desktops' keys for quitting a program and for closing its window: here both close the
     // one window, as Alt+F4 does, and keep nothing half-typed.
     for (const QKeyCombination keys : { Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W })

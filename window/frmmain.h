@@ -30,7 +30,7 @@ public:
     const QString &rememberedText(int Index) const { return strPrev[Index]; }
 
 signals:
-    /// Every rejected text sounds the system beep through here.
+    /// Every rejected text asks for the beep through here; the program chooses the bell.
     void beeped();
 
 protected:
