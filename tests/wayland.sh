@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The real executable on a real Wayland compositor: sway, headless, on the test's own socket.
-# Where the X display cannot be reached the window opens natively on Wayland; with sway's own
-# XWayland there too, it opens on whichever platform what sway offers chooses. Either way it
-# is centred, floats at its fixed size with sway's frame and none of Qt's (which would bring a
-# maximise button), and converts on Tab.
+# The real executable on a real Wayland compositor: sway, headless, at scale 1.5, on the test's
+# own socket. Sway frames and places windows, so the window opens natively on Wayland, with sway's
+# XWayland there too or not: drawn at the output's scale, centred, floating at its fixed size
+# with sway's frame and none of Qt's (which would bring a maximise button), converting on Tab.
+# A put-back's beep is heard through a sound server of the test's own; a conversion rings none.
 # Sway refuses to run as root: run as root, the test runs sway and every client of it as an
 # unprivileged user id (65534), and gives that user a copy of the program.
 # Usage: wayland.sh ZANDRIK
@@ -26,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 cp "$app" "$run/zandrik"
-printf 'xwayland enable\n' >"$run/config"
+printf 'xwayland enable\noutput * scale 1.5\n' >"$run/config"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
@@ -79,24 +79,14 @@ for node in views(json.load(sys.stdin)):
 # and keys typed by a virtual keyboard of their own are not lost while it binds a new one.
 "${inside[@]}" wtype -s 3600000 &
 pids+=($!)
-# Types, and copies out of the field behind an access key, as a person would: on Wayland from a
-# virtual keyboard made for the keys, in XWayland through X's own test extension, whose keyboard
-# has every key.
+# Types, and copies out of the field behind an access key, as a person would, from a virtual
+# keyboard made for the keys.
 wayland_keys() { # access key, text
   "${inside[@]}" wtype -M alt "$1" -m alt -s 100 "$2" -k Tab -s 300
 }
 wayland_copied() {
   "${inside[@]}" wtype -M alt "$1" -m alt -M ctrl c -m ctrl -s 300
   "${inside[@]}" timeout 5 wl-paste --no-newline
-}
-x_keys() {
-  "${inside[@]}" DISPLAY="$display" xdotool key --delay 50 "alt+$1" && sleep 0.1
-  "${inside[@]}" DISPLAY="$display" xdotool type --delay 50 "$2"
-  "${inside[@]}" DISPLAY="$display" xdotool key --delay 50 Tab && sleep 0.3
-}
-x_copied() {
-  "${inside[@]}" DISPLAY="$display" xdotool key --delay 50 "alt+$1" ctrl+c && sleep 0.3
-  "${inside[@]}" DISPLAY="$display" timeout 5 xclip -o -selection clipboard
 }
 
 check() { # what: the window of a program just started
@@ -117,7 +107,7 @@ check() { # what: the window of a program just started
   done
   ((title > 0)) || fail "$1: sway never gave the window its title bar: $(view)"
   [[ $fullscreen =~ ^[01]$ ]] || fail "$1: sway's tree read wrong: $(view)"
-  echo "# $1: $shell"
+  expect "$1: natively on Wayland" "$shell" xdg_shell
   expect "$1: floats at its fixed size, with no frame of Qt's own" "$type ${w}x$h" "floating_con 312x126"
   local dx=$(((2 * fx + fw - 2 * ox - ow) / 2)) dy=$(((2 * fy + fh - 2 * oy - oh) / 2))
   ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) || fail "$1: off centre by $dx, $dy"
@@ -133,27 +123,71 @@ check() { # what: the window of a program just started
     sleep 0.1
   done
   expect "$1: full screen, as sway makes it, is undone" "$fullscreen ${w}x$h" "0 312x126"
-  local by=wayland
-  [ "$shell" = xdg_shell ] || by=x
-  ${by}_keys h ff
-  expect "$1: hex ff reads as 255 on Tab" "$(${by}_copied d)" 255
-  expect "$1: octal 377" "$(${by}_copied o)" 377
+  wayland_keys h ff
+  expect "$1: hex ff reads as 255 on Tab" "$(wayland_copied d)" 255
+  expect "$1: octal 377" "$(wayland_copied o)" 377
 }
 
 unreachable=$(unreachable_display)
 "${inside[@]}" DISPLAY=$unreachable "$run/zandrik" >"$work/app.log" 2>&1 &
 pids+=($!)
 check "X display unreachable"
-[[ $(view) == "xdg_shell "* ]] || fail "not on Wayland: $(view)"
-echo "ok - runs natively on Wayland"
 kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null || true
+
+# A sound server of the test's own, as the session's user: its one sink is a null one, whose
+# monitor is recorded. Where it cannot start, no_sound says why.
+sound_server() {
+  no_sound=
+  command -v pulseaudio >/dev/null && command -v parec >/dev/null || {
+    no_sound="pulseaudio is not installed"
+    return
+  }
+  printf '%s\n' "load-module module-native-protocol-unix" \
+    "load-module module-null-sink sink_name=null" "set-default-sink null" >"$run/pulse.pa"
+  chmod 644 "$run/pulse.pa"
+  "${inside[@]}" pulseaudio -n -F "$run/pulse.pa" --daemonize=no --exit-idle-time=-1 \
+    --use-pid-file=no >"$work/pulse.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    "${inside[@]}" pactl info >/dev/null 2>&1 && return
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  no_sound="pulseaudio did not start: $(tail -1 "$work/pulse.log")"
+}
+# The loudest sample the sink played while a command ran and a moment after.
+loudest_while() { # command...
+  "${inside[@]}" parec --device=null.monitor --raw --format=s16le --rate=8000 --channels=1 \
+    --latency-msec=50 >"$work/sound" &
+  local recorder=$!
+  sleep 0.5
+  "$@"
+  sleep 1.5
+  kill "$recorder"
+  wait "$recorder" 2>/dev/null || true
+  python3 -c 'import array, sys
+data = open(sys.argv[1], "rb").read()
+print(max(map(abs, array.array("h", data[: len(data) // 2 * 2])), default=0))' "$work/sound"
+}
+sound_server
 
 "${inside[@]}" swaymsg -q "exec echo \$DISPLAY >$run/display"
 for _ in $(seq 50); do [ -s "$run/display" ] && break; sleep 0.1; done
 display=$(cat "$run/display")
 [ -n "$display" ] || fail "sway started no XWayland: $(grep -m1 -i xwayland "$work/sway.log")"
-"${inside[@]}" DISPLAY="$display" "$run/zandrik" >"$work/app.log" 2>&1 &
+# Every buffer the program makes is in the protocol's log.
+"${inside[@]}" DISPLAY="$display" WAYLAND_DEBUG=client "$run/zandrik" >"$work/app.log" 2>&1 &
 pids+=($!)
 check "with XWayland"
+drawn_at_scale_1_5 "$work/app.log"
+
+[ -z "$no_sound" ] || { echo "SKIP: the beep cannot be heard here: $no_sound"; exit 77; }
+quiet=$(loudest_while wayland_keys h 7f)
+expect "a conversion rings no bell" "$quiet" 0
+expect "hex 7f reads as 127" "$(wayland_copied d)" 127
+loud=$(loudest_while wayland_keys h 1000000000000)
+((loud > 0)) || fail "a put-back rang no bell that could be heard"
+echo "ok - a put-back's beep is heard (loudest sample $loud)"
+expect "and the text is put back" "$(wayland_copied d)" 127
 echo "all passed"

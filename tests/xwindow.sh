@@ -107,3 +107,12 @@ allows_minimising_not_maximising() { # window manager's name
     || fail "$1 allows: $actions"
   echo "ok - $1 allows minimising, not maximising"
 }
+# On an output at scale 1.5, the 312 px wide window drawn sharp: a buffer 468 px wide or more,
+# as the program's Wayland messages (WAYLAND_DEBUG=client) in the log show.
+drawn_at_scale_1_5() { # log
+  local widest
+  widest=$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, [0-9]*' "$1" |
+    awk -F', ' '$3 > w { w = $3 } END { print w + 0 }')
+  ((widest >= 468)) || fail "drawn at less than the output's scale: widest buffer $widest px, not 468"
+  echo "ok - drawn at the output's scale: $widest px wide for 312"
+}
