@@ -7,13 +7,19 @@ expect() { # what, actual, expected
   echo "ok - $1"
 }
 
-# The test's end, however it ends: its programs are asked to end and waited for, 5 s at most,
-# before their folder goes: KWin, for one, writes its settings there while it runs, and a second
-# Orca, as the next test starts, would refuse to run beside one still ending.
+# The test's end, however it ends: its programs are asked to end, the last started first, each
+# waited for (5 s at most) before the next, so that none outlives the server it runs on: KWin
+# on X11 that loses its server restarts itself a second later, on whatever server has taken the
+# display's number meanwhile, the next test's. Then their folder goes: KWin, for one, writes its
+# settings there while it runs, and a second Orca, as the next test starts, would refuse to run
+# beside one still ending.
 end_test() {
-  kill "${pids[@]}" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "${pids[@]}" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "${pids[@]}" 2>/dev/null || true
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || continue
+    for _ in $(seq 50); do kill -0 "${pids[i]}" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "${pids[i]}" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
