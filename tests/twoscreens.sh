@@ -50,17 +50,28 @@ xrandr --output DUMMY0 --mode 1280x1024 --pos 0x0 --output DUMMY1 --mode 1920x12
   --primary
 left="0 0 1280 1024" right="1280 0 1920 1200"
 manager=
+# The name of the window manager that has taken the screen; nothing where none has.
+window_manager() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 0
+  [[ $check == *"window id"* ]] || return 0
+  xprop -id "${check##* }" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'
+}
 # The pointer away from the monitor's centre, so that only the monitor can have drawn the
 # window there.
 opens_on() { # what, monitor's x y width height
   local what=$1 x=$2 y=$3 extents="0 0 0 0"
+  [ "$(window_manager)" = "$manager" ] ||
+    fail "$what: the window manager here is '$(window_manager)', not the test's"
   xdotool mousemove $((x + 100)) $((y + 100))
   "$app" 2>/dev/null &
   pids+=($!)
   window=$(shown Zandrik)
   [ -n "$window" ] || fail "$what: no window titled Zandrik"
   [ -z "$manager" ] || extents=$(frame_extents "$manager")
-  centred "$what" "$(offCentre $(client) $extents "${@:2}")"
+  local rectangle
+  rectangle=$(client)
+  centred "$what (client area at $rectangle)" "$(offCentre $rectangle $extents "${@:2}")"
   kill "${pids[-1]}"
   wait "${pids[-1]}" 2>/dev/null || true
 }
