@@ -23,6 +23,8 @@ install=$(grep ' install ' "$stubs/apt-get.log") || fail "no install: $(cat "$st
 echo "ok - DEBIAN_FRONTEND=noninteractive reaches apt-get through sudo"
 grep -qw file <<<"$install" || fail "file is not installed: $install"
 echo "ok - installs file, which the .deb's library dependencies need"
+grep -q 'DPkg::Lock::Timeout=' <<<"$install" || fail "fails at once on another apt at work: $install"
+echo "ok - waits for another apt at work"
 grep -qE '(^| )pulseaudio( |$)' <<<"$install" || fail "pulseaudio is not installed: $install"
 echo "ok - installs PulseAudio for the test that hears the beep"
 
