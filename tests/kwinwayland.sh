@@ -34,11 +34,16 @@ chmod +x "$work/start"
 "$work/kwin_wayland" --virtual --xwayland --socket wayland-test --width 1920 --height 1080 \
   --scale 1.5 "$work/start" >"$work/kwin.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/wayland-test" ] || {
-  echo "SKIP: KWin did not start here: $(tail -1 "$work/kwin.log")"
-  exit 77
-}
+# A KWin that cannot run here ends at once; a slow one is waited for.
+for _ in $(seq 300); do
+  [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && break
+  kill -0 "${pids[-1]}" 2>/dev/null || {
+    echo "SKIP: KWin cannot run here: $(tail -1 "$work/kwin.log")"
+    exit 77
+  }
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/wayland-test" ] || fail "KWin made no Wayland socket within 30 s"
 
 # KWin's scripting, once on the session bus.
 for _ in $(seq 300); do

@@ -156,19 +156,25 @@ sound_server() {
   done
   no_sound="pulseaudio did not start: $(tail -1 "$work/pulse.log")"
 }
-# The loudest sample the sink played while a command ran and a moment after.
-loudest_while() { # command...
+# The loudest sample the sink plays after a command, recorded from just before it: as soon as
+# one is heard, or 0 once the seconds given have passed in silence.
+loudest_after() { # seconds, command...
   "${inside[@]}" parec --device=null.monitor --raw --format=s16le --rate=8000 --channels=1 \
     --latency-msec=50 >"$work/sound" &
-  local recorder=$!
+  local recorder=$! loudest=0 end
   sleep 0.5
-  "$@"
-  sleep 1.5
+  "${@:2}"
+  end=$((SECONDS + $1))
+  while ((SECONDS < end)); do
+    loudest=$(python3 -c 'import array, sys
+data = open(sys.argv[1], "rb").read()
+print(max(map(abs, array.array("h", data[: len(data) // 2 * 2])), default=0))' "$work/sound")
+    ((loudest > 0)) && break
+    sleep 0.2
+  done
   kill "$recorder"
   wait "$recorder" 2>/dev/null || true
-  python3 -c 'import array, sys
-data = open(sys.argv[1], "rb").read()
-print(max(map(abs, array.array("h", data[: len(data) // 2 * 2])), default=0))' "$work/sound"
+  echo "$loudest"
 }
 sound_server
 
@@ -183,10 +189,10 @@ check "with XWayland"
 drawn_at_scale_1_5 "$work/app.log"
 
 [ -z "$no_sound" ] || { echo "SKIP: the beep cannot be heard here: $no_sound"; exit 77; }
-quiet=$(loudest_while wayland_keys h 7f)
+quiet=$(loudest_after 2 wayland_keys h 7f)
 expect "a conversion rings no bell" "$quiet" 0
 expect "hex 7f reads as 127" "$(wayland_copied d)" 127
-loud=$(loudest_while wayland_keys h 1000000000000)
+loud=$(loudest_after 10 wayland_keys h 1000000000000)
 ((loud > 0)) || fail "a put-back rang no bell that could be heard"
 echo "ok - a put-back's beep is heard (loudest sample $loud)"
 expect "and the text is put back" "$(wayland_copied d)" 127
