@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real executable on KWin's own Wayland compositor, headless at scale 1.5 with its XWayland,
-# started by KWin as a desktop session starts programs: it runs natively on Wayland, drawn at the
-# output's scale; KWin centres its frame; and it cannot be maximised. KWin is read through a
+# The real executable on KWin's own Wayland compositor, headless with its XWayland, started by
+# KWin as a desktop session starts programs: it runs natively on Wayland, drawn at the scale
+# KWin asks (1.5 asked of it; KWin 6 keeps its virtual output at 1); KWin centres its frame; and
+# it cannot be maximised. KWin is read through a
 # script of its own, loaded over the session bus.
 # Usage: kwinwayland.sh ZANDRIK
 set -euo pipefail
@@ -103,7 +104,12 @@ grep -q '^DISPLAY=.' "$work/environment" && grep -q '^WAYLAND_DISPLAY=.' "$work/
   || fail "KWin started the program without both displays: $(grep DISPLAY "$work/environment")"
 grep -q 'xdg_toplevel' "$work/app.log" || fail "not on Wayland: no xdg_toplevel in its messages"
 echo "ok - runs natively on Wayland, with XWayland there too"
-drawn_at_scale_1_5 "$work/app.log"
+# KWin 6 keeps its virtual output at scale 1 whatever --scale asks (KWin 5.27 takes it): the
+# window must be drawn at the scale KWin asks of it, fractional where KWin speaks that protocol.
+scale=$(awk -F'[()]' '/preferred_scale\(/ { fractional = $2 / 120 }
+  /wl_output[@#][0-9]*\.scale\(/ && $2 > whole { whole = $2 }
+  END { print fractional ? fractional : (whole ? whole : 1) }' "$work/app.log")
+drawn_at_scale "$work/app.log" "$scale"
 centred "frame centred by KWin" "$(offCentre "$fx" "$fy" "$fw" "$fh" 0 0 0 0 "$ax" "$ay" "$aw" "$ah")"
 expect "KWin offers no maximise" "$maximizable" false
 window "w.setMaximize(true, true);" >/dev/null

@@ -186,7 +186,7 @@ display=$(cat "$run/display")
 "${inside[@]}" DISPLAY="$display" WAYLAND_DEBUG=client "$run/zandrik" >"$work/app.log" 2>&1 &
 pids+=($!)
 check "with XWayland"
-drawn_at_scale_1_5 "$work/app.log"
+drawn_at_scale "$work/app.log" 1.5
 
 [ -z "$no_sound" ] || { echo "SKIP: the beep cannot be heard here: $no_sound"; exit 77; }
 quiet=$(loudest_after 2 wayland_keys h 7f)

@@ -113,12 +113,19 @@ allows_minimising_not_maximising() { # window manager's name
     || fail "$1 allows: $actions"
   echo "ok - $1 allows minimising, not maximising"
 }
-# On an output at scale 1.5, the 312 px wide window drawn sharp: a buffer 468 px wide or more,
-# as the program's Wayland messages (WAYLAND_DEBUG=client) in the log show.
-drawn_at_scale_1_5() { # log
-  local widest
-  widest=$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, [0-9]*' "$1" |
-    awk -F', ' '$3 > w { w = $3 } END { print w + 0 }')
-  ((widest >= 468)) || fail "drawn at less than the output's scale: widest buffer $widest px, not 468"
-  echo "ok - drawn at the output's scale: $widest px wide for 312"
+# The widest buffer of the window's own shape (312 by 126) the program made, as its Wayland
+# messages (WAYLAND_DEBUG=client) in the log show; libwayland 1.23 writes wl_buffer#N, older
+# ones wl_buffer@N.
+window_buffer_width() { # log
+  { grep -o 'create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, [0-9]*, [0-9]*' "$1" || true; } |
+    awk -F', ' '$3 * 126 == $4 * 312 && $3 > w { w = $3 } END { print w + 0 }'
+}
+# The window drawn at the scale asked of it, width at least 312 times it, as sharp as the output.
+drawn_at_scale() { # log, scale
+  local width minimum
+  width=$(window_buffer_width "$1")
+  minimum=$(awk -v scale="$2" 'BEGIN { w = 312 * scale; print (w == int(w)) ? w : int(w) + 1 }')
+  ((width >= minimum)) ||
+    fail "drawn at less than the scale of $2: the window's widest buffer is $width px, not $minimum"
+  echo "ok - drawn at the scale of $2: $width px wide for 312"
 }
