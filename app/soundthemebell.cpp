@@ -53,9 +53,8 @@ public:
 
     void ring()
     {
-        // The sound theme specification falls back from the specific name to the general one
-        // by itself; libcanberra follows it. Caching keeps the sound in the server for the
-        // next put-back.
+        // Where the theme has no bell-window-system, libcanberra drops the name's last part and
+        // plays bell. Caching keeps the sound in the server for the next put-back.
         if (context)
             play(context, 0, CA_PROP_EVENT_ID, "bell-window-system", CA_PROP_EVENT_DESCRIPTION,
                 "Text put back", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
