@@ -7,9 +7,11 @@
 # put back in binary, octal or hexadecimal heard digit by digit by a Dutch voice. Orca runs in
 # English or in Dutch, and the same facts are checked in its words. Runs inside
 # screenreaderbus.sh, which gives it its own X server and accessibility bus.
-# Usage: screenreaderbus.sh screenreader.sh ZANDRIK en|nl
+# With late-bus, the bus tells the program where it is only once the window is shown, as a busy
+# desktop may, and only the opening is checked: it must still be heard.
+# Usage: screenreaderbus.sh screenreader.sh ZANDRIK en|nl [late-bus]
 set -euo pipefail
-app=$1
+app=$1 late_bus=${3:-}
 # Orca's own words for what the checks look for, in each language it is run in.
 case ${2:-} in
   en) orca_locale=C.UTF-8 ready='Screen reader on.' text=text selected=selected \
@@ -105,11 +107,17 @@ for _ in $(seq 300); do [[ $(heard 1) == *"$ready"* ]] && break; sleep 0.1; done
 # With no window manager, the window takes the keyboard itself as it opens: what Orca says of
 # it is heard from its start.
 start=$(($(stat -c %s "$log") + 1))
+[ "$late_bus" != late-bus ] || kill -STOP "$SCREENREADERBUS_LAUNCHER"
 LANG=nl_NL.UTF-8 LC_ALL= "$app" >"$work/app.out" 2>&1 &
 app_pid=$!
 pids+=($!)
 window=$(shown Zandrik)
 [ -n "$window" ] || fail "no window titled Zandrik"
+if [ "$late_bus" = late-bus ]; then
+  # The window has the keyboard by now, before Qt's accessibility could start.
+  sleep 1
+  kill -CONT "$SCREENREADERBUS_LAUNCHER"
+fi
 
 # What a listener learns, without one Orca release's punctuation: the bars between utterances
 # and the full stops that end a sentence become spaces, and spaces are squeezed. A full stop
@@ -168,6 +176,7 @@ click() {
 
 await "Binair $text" "$start"
 check "opens in Binair, text whole" "$(transcript "$start")" "Binair $text" "0 $selected"
+[ "$late_bus" != late-bus ] || exit 0
 step "Alt+D, nothing committed" "key alt+d" "Decimaal $text" "Decimaal $text" "0 $selected"
 step "typing -1" "typed -1" '1'
 step "Tab after a commit: Hexadecimaal named, its whole text" "key Tab" "Hexadecimaal $text" \

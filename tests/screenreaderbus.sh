@@ -20,7 +20,8 @@ export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_H
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   launcher=$!
-  trap "kill $launcher 2>/dev/null" EXIT
+  export SCREENREADERBUS_LAUNCHER=$launcher
+  trap "kill $launcher 2>/dev/null; kill -CONT $launcher 2>/dev/null" EXIT
   gdbus wait --session --timeout 20 org.a11y.Bus
   "$@"' screenreaderbus "$@" \
   2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \

@@ -5,6 +5,7 @@
 #include "appicon.h"
 #include "faces.h"
 #include "frameextents.h"
+#include "latelistener.h"
 #include "mdlcode.h"
 #include "normalstate.h"
 #include "placement.h"
@@ -215,6 +216,7 @@ frmMain::frmMain(QWidget *parent)
     }
 
     announcer = new Announcer(this);
+    RetellFocusWhenAccessibilityStarts(this);
     // The desktops' keys for quitting a program and for closing its window: here both close the
     // one window, as Alt+F4 does, and keep nothing half-typed.
     for (const QKeyCombination keys : { Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W })
