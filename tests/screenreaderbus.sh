@@ -25,4 +25,9 @@ dbus-run-session -- bash -c '
   gdbus wait --session --timeout 20 org.a11y.Bus
   "$@"' screenreaderbus "$@" \
   2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
-    -e "SpiRegistry daemon is running" >&2)
+    -e "SpiRegistry daemon is running" >&2) || {
+  status=$?
+  # A program that cannot reach the display says no more than that.
+  [ $status = 77 ] || { kill -0 $xvfb 2>/dev/null && echo "Xvfb on $DISPLAY still runs" || echo "Xvfb on $DISPLAY has ended"; } >&2
+  exit $status
+}

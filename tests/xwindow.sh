@@ -13,15 +13,27 @@ expect() { # what, actual, expected
 # display's number meanwhile, the next test's. Then their folder goes: KWin, for one, writes its
 # settings there while it runs, and a second Orca, as the next test starts, would refuse to run
 # beside one still ending.
+# A program that has already ended is left alone: the system soon gives its process id to
+# another (within seconds on a busy machine: there are 32768), which may be another test's.
 end_test() {
   local i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    ours "${pids[i]}" || continue
     kill "${pids[i]}" 2>/dev/null || continue
-    for _ in $(seq 50); do kill -0 "${pids[i]}" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "${pids[i]}" 2>/dev/null || true
+    for _ in $(seq 50); do ours "${pids[i]}" || break; sleep 0.1; done
+    ! ours "${pids[i]}" || kill -9 "${pids[i]}" 2>/dev/null || true
   done
   wait 2>/dev/null || true
   rm -rf "$work"
+}
+
+# Whether the process id is still that of a program this script started: its parent, the
+# field after the name and state in /proc (the name itself may hold spaces and parentheses).
+ours() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  read -r _ parent _ <<<"${stat##*) }"
+  [ "$parent" = "$$" ]
 }
 
 # An X display nobody serves.
@@ -34,8 +46,13 @@ unreachable_display() {
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   pids+=($!)
+  xvfb=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$work/display")"
+}
+# Whether the test's Xvfb still runs: a program that cannot reach its display says no more.
+xvfb_state() {
+  ours "$xvfb" && echo "Xvfb on $DISPLAY still runs" || echo "Xvfb on $DISPLAY has ended"
 }
 # Waits up to 60 s for a window manager to take the screen. Where it does not, says which: that
 # it ended, with its exit code, or that it still ran without taking it; with the end of its log
@@ -52,7 +69,7 @@ window_manager_started() { # name, process id, [log]
   else
     wait "$2" && state="ended (exit 0)" || state="ended (exit $?)"
   fi
-  fail "$1 did not start: $state${3:+; the end of its log: $(tail -3 "$3")}"
+  fail "$1 did not start: $state${xvfb:+; $(xvfb_state)}${3:+; the end of its log: $(tail -n 6 "$3")}"
 }
 # Openbox, once it has taken the screen and finished starting: a window mapped while Openbox
 # 3.6 is still starting may never be managed (seen: unmapped 35 s later, and Openbox's debug log
