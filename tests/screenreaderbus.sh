@@ -3,6 +3,7 @@
 # bus, the accessibility bus and Qt's accessibility on, so that controls tell of every change.
 # Usage: screenreaderbus.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+source "$(dirname "$0")/xwindow.sh"
 work=$(mktemp -d)
 xvfb=
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
@@ -27,7 +28,6 @@ dbus-run-session -- bash -c '
   2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" \
     -e "SpiRegistry daemon is running" >&2) || {
   status=$?
-  # A program that cannot reach the display says no more than that.
-  [ $status = 77 ] || { kill -0 $xvfb 2>/dev/null && echo "Xvfb on $DISPLAY still runs" || echo "Xvfb on $DISPLAY has ended"; } >&2
+  [ $status = 77 ] || xvfb_state >&2
   exit $status
 }

@@ -1,7 +1,6 @@
 #include "latelistener.h"
 
 #include <QAccessible>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,12 +20,12 @@ void retellFocus(QWidget *window)
     }
 }
 
+// A child of the window: it goes with it, and so does anything it has yet to tell.
 class LateListener : public QObject, public QAccessible::ActivationObserver
 {
 public:
     explicit LateListener(QWidget *window)
         : QObject(window)
-        , window(window)
     {
         QAccessible::installActivationObserver(this);
     }
@@ -38,14 +37,8 @@ public:
         if (!active)
             return;
         // Observers hear of it before Qt's link to the screen reader is made: after this turn.
-        QTimer::singleShot(0, window, [target = window] {
-            if (target)
-                retellFocus(target);
-        });
+        QTimer::singleShot(0, this, [this] { retellFocus(static_cast<QWidget *>(parent())); });
     }
-
-private:
-    QPointer<QWidget> window;
 };
 
 } // namespace
