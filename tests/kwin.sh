@@ -23,7 +23,22 @@ window_manager_started KWin "${pids[-1]}" "$work/kwin.log"
 pids+=($!)
 window=$(shown Zandrik)
 [ -n "$window" ] || fail "no window titled Zandrik"
-# Where the client area is, from the moment it is visible: it must not move.
+# KWin 6.7, while its compositor starts, may show a window it manages where the window stood
+# unplaced (0,0, the frame above the screen) and move the frame to where it placed it a moment
+# later; no program asks for a frame off the screen. So the window's place counts from when
+# its frame is on the screen, and from then on it must not move.
+frame_on_screen() {
+  local extents left top x y
+  for _ in $(seq 100); do
+    extents=$(frame_extents KWin)
+    read -r left _ top _ <<<"$extents"
+    read -r x y _ <<<"$(client)"
+    ((x >= left && y >= top)) && return
+    sleep 0.1
+  done
+  fail "KWin did not put the window's frame on the screen in 10 s: client area $(client), frame $extents"
+}
+frame_on_screen
 first=$(client)
 for _ in $(seq 10); do
   [ "$(client)" = "$first" ] || fail "the window moved after it appeared: $first, then $(client)"
