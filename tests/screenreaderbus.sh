@@ -9,8 +9,9 @@ xvfb=
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 # A key held down repeats only after a minute: the screen reader test holds keys while Orca
-# speaks.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ardelay 60000 3>"$work/display" 2>/dev/null &
+# speaks. -noreset: as in xwindow.sh (the bus launcher leaving must not refuse the program).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -ardelay 60000 \
+  3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }

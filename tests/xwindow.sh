@@ -42,9 +42,12 @@ unreachable_display() {
   while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
   echo ":$display"
 }
-# An Xvfb of 1024x768 of the test's own, as DISPLAY.
+# An Xvfb of 1024x768 of the test's own, as DISPLAY. Without -noreset an X server starts afresh
+# each time its last client leaves and refuses a client that comes meanwhile; the tests' looks
+# (xprop, xdotool) come and go all the time, so the program or a window manager starting beside
+# them would now and then find no display.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   pids+=($!)
   xvfb=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
