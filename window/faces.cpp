@@ -9,6 +9,9 @@ QFont sizedInTwips(const QString &family, qreal twips, qreal logicalDpi)
     QFont face(family);
     // The points that give as many pixels at this DPI as they would at 96.
     face.setPointSizeF(twips / TwipsPerPoint * 96 / logicalDpi);
+    // Hinted vertically only, whatever the desktop asks: hinting the widths too would round each
+    // glyph's advance up to whole pixels, and twelve D's would no longer fit the hexadecimal field.
+    face.setHintingPreference(QFont::PreferVerticalHinting);
     return face;
 }
 
