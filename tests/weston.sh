@@ -26,8 +26,11 @@ pids+=($!)
 for _ in $(seq 100); do [ -S "$run/wayland-test" ] && break; sleep 0.1; done
 [ -S "$run/wayland-test" ] || { echo "SKIP: weston did not start here: $(tail -1 "$work/weston.log")"; exit 77; }
 
-# Weston's pointer, which it draws itself, is kept on its panel, out of the pictures.
-xdotool mousemove $((width / 2)) 2
+# Weston's pointer, which it draws itself, is kept on its panel, out of the pictures. Weston
+# follows the X pointer only once it has entered weston's window, which a pointer already inside
+# when that window appeared never did (weston then kept its own at 0,0, over its launcher, and
+# the clicks below went there): so it comes in from outside.
+xdotool mousemove $((width + 100)) $((height + 100)) sleep 0.3 mousemove $((width / 2)) 2
 # The part of the screen below weston's panel, as a picture.
 picture() { import -window root -crop "${width}x$((height - panel))+0+$panel" +repage "$1"; }
 # What differs between two pictures, as width height x y on weston's screen.
