@@ -1,7 +1,8 @@
 #include "codepage.h"
 
+#include "codepagetable.h"
+
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -41,25 +42,26 @@ constexpr std::array<char16_t, 32> HighControlRow = {
     0x0178,
 };
 
-constexpr bool inHighControlRow(unsigned code)
-{
-    return code >= 0x80 && code <= 0x9F;
-}
-
 } // namespace
+
+CodePageTable Windows1252()
+{
+    CodePageTable table;
+    for (unsigned b = 0; b < table.size(); ++b)
+        table[b] = b >= 0x80 && b <= 0x9F ? HighControlRow[b - 0x80] : char16_t(b);
+    return table;
+}
 
 QChar CodePageChar(std::uint8_t b)
 {
-    return inHighControlRow(b) ? QChar(HighControlRow[b - 0x80]) : QChar(char16_t(b));
+    return QChar(FieldCodePage()[b]);
 }
 
 std::optional<std::uint8_t> CodePageByte(QChar ch)
 {
-    const char16_t code = ch.unicode();
-    if (code <= 0xFF && !inHighControlRow(code))
-        return static_cast<std::uint8_t>(code);
-    const auto found = std::find(HighControlRow.begin(), HighControlRow.end(), code);
-    if (found == HighControlRow.end())
+    const CodePageTable &table = FieldCodePage();
+    const auto found = std::find(table.begin(), table.end(), ch.unicode());
+    if (found == table.end())
         return std::nullopt;
-    return static_cast<std::uint8_t>(0x80 + (found - HighControlRow.begin()));
+    return static_cast<std::uint8_t>(found - table.begin());
 }

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-// The single-byte code page of the ASCII field: Windows-1252, with its five unassigned
-// bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) given the C1 control characters of the same number,
-// so that every byte has exactly one character and every such character one byte.
+// The single-byte code page of the ASCII field: Windows-1252, on Windows the system's ANSI code
+// page where that is single-byte. A byte the page leaves unassigned (in Windows-1252 0x81, 0x8D,
+// 0x8F, 0x90 and 0x9D) is given the control character of the same number, so that every byte
+// has exactly one character and every such character one byte.
 
 /// The character of byte b.
 QChar CodePageChar(std::uint8_t b);

@@ -1,11 +1,14 @@
 #include "faces.h"
 
+#include "bundledfaces.h"
+
 namespace {
 
 constexpr qreal TwipsPerPoint = 20;
 
 QFont sizedInTwips(const QString &family, qreal twips, qreal logicalDpi)
 {
+    LoadBundledFaces();
     QFont face(family);
     // The points that give as many pixels at this DPI as they would at 96.
     face.setPointSizeF(twips / TwipsPerPoint * 96 / logicalDpi);

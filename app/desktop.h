@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+class frmMain;
+
+/// What the program settles with the desktop it runs on: the platform Qt is to use, decided
+/// before Qt starts, and what sounds the window's beep.
+class Desktop
+{
+public:
+    /// Before the QApplication exists: chooses Qt's platform where the user has not.
+    explicit Desktop(std::span<char *const> arguments);
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    /// Once Qt runs: the window's beeps sound as this desktop sounds a bell.
+    void soundBeepsOf(frmMain &window);
+
+private:
+    struct Choices;
+    std::unique_ptr<Choices> choices;
+};

@@ -1,0 +1,45 @@
+#include "desktop.h"
+
+#include "frmmain.h"
+#include "platformchoice.h"
+#include "soundthemebell.h"
+#include "waylandoffers.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QVersionNumber>
+
+#include <cstdlib>
+#include <optional>
+
+struct Desktop::Choices
+{
+    std::optional<WaylandOffers> compositor;
+    std::optional<SoundThemeBell> soundTheme;
+};
+
+Desktop::Desktop(std::span<char *const> arguments)
+    : choices(std::make_unique<Choices>())
+{
+    choices->compositor = AskWaylandCompositor();
+    if (!UserChosePlatform(std::getenv("QT_QPA_PLATFORM"), arguments)) {
+        if (const char *platforms = PlatformsToTry(choices->compositor, std::getenv("DISPLAY")))
+            qputenv("QT_QPA_PLATFORM", platforms);
+    }
+}
+
+Desktop::~Desktop() = default;
+
+void Desktop::soundBeepsOf(frmMain &window)
+{
+    // Qt 6.4 and 6.8 sound no beep on Wayland; 6.11 rings the compositor's bell where it has one.
+    const bool qtRingsWaylandBell = QLibraryInfo::version() >= QVersionNumber(6, 11);
+    if (BellFor(
+            QGuiApplication::platformName().toStdString(), choices->compositor, qtRingsWaylandBell)
+        == Bell::Qt) {
+        QObject::connect(&window, &frmMain::beeped, &QApplication::beep);
+        return;
+    }
+    SoundThemeBell &bell = choices->soundTheme.emplace();
+    QObject::connect(&window, &frmMain::beeped, [&bell] { bell.ring(); });
+}

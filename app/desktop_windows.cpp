@@ -1,0 +1,19 @@
+#include "desktop.h"
+
+#include "frmmain.h"
+
+#include <QApplication>
+
+// Windows has one platform, and Qt sounds its default beep.
+struct Desktop::Choices
+{
+};
+
+Desktop::Desktop(std::span<char *const>) { }
+
+Desktop::~Desktop() = default;
+
+void Desktop::soundBeepsOf(frmMain &window)
+{
+    QObject::connect(&window, &frmMain::beeped, &QApplication::beep);
+}

@@ -1,0 +1,4 @@
+#include "bundledfaces.h"
+
+// Built where the system's packages bring both faces.
+void LoadBundledFaces() { }

@@ -1,0 +1,14 @@
+# Windows tells the frame before the window is shown, offers no maximise to a window of fixed
+# size, and has neither face: they go in the fonts folder beside the program.
+target_sources(window PRIVATE bundledfaces_windows.cpp frameextents_windows.cpp
+                              normalstate_none.cpp)
+
+set(faces /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
+          /usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Regular.otf)
+# Beside the program and the tests in the build, and in the zip, each with its licence.
+file(COPY ${faces} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts)
+install(FILES ${faces} DESTINATION fonts)
+install(FILES /usr/share/doc/fonts-dejavu-extra/copyright DESTINATION fonts
+        RENAME DejaVuSansCondensed.copyright.txt)
+install(FILES /usr/share/doc/fonts-urw-base35/copyright DESTINATION fonts
+        RENAME NimbusSansNarrow.copyright.txt)
