@@ -49,12 +49,6 @@ start() { # scale factor; sets $window
   [ -n "$window" ] || fail "no window titled Zandrik ($(running "${pids[-1]}"))"
 }
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-key() { xdotool key --clearmodifiers --delay 30 "$@"; sleep 0.2; }
-# The text a person copies out of the field behind an access key.
-copied() {
-  key "alt+$1" ctrl+c
-  xclip -o -selection clipboard
-}
 
 start_source
 start 1

@@ -102,6 +102,13 @@ client() {
   xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
     /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
+# Keys to the window that has the focus.
+key() { xdotool key --clearmodifiers --delay 30 "$@"; sleep 0.2; }
+# The text a person copies out of the field behind an access key.
+copied() {
+  key "alt+$1" ctrl+c
+  xclip -o -selection clipboard
+}
 # The numbers of an X property, without commas.
 numbers() { xprop "$@" | sed 's/^[^=]*= *//; s/,//g'; }
 # The frame the window manager put around $window: left right top bottom, within 10 s.

@@ -1,0 +1,76 @@
+# The code page against the system's iconv, the desktop's hinting through fontconfig, how the
+# platform is chosen, the real window on X11 and Wayland, screen readers and the package.
+zandrik_test(tst_codepage numtext)
+# The window on a desktop set to full hinting, which rounds each glyph's width to whole pixels.
+add_test(NAME tst_frmmain-full-hinting
+         COMMAND tst_frmmain valuesShowWhole figuresStandNoLowerThanCaptions)
+set_tests_properties(tst_frmmain-full-hinting PROPERTIES
+                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fullhinting.conf"
+                     LABELS offscreen)
+zandrik_test(tst_platformchoice Qt6::Core)
+target_include_directories(tst_platformchoice PRIVATE ${PROJECT_SOURCE_DIR}/app)
+
+# The real window on its own Xvfb, its bells heard through Xlib. A build without X11 has no
+# frame to place the window by, and nothing here to hear the bell with.
+find_package(X11)
+if(X11_FOUND)
+  add_executable(bellwatch bellwatch.cpp)
+  target_link_libraries(bellwatch PRIVATE X11::X11)
+  add_executable(dragsource dragsource.cpp)
+  target_link_libraries(dragsource PRIVATE Qt6::Widgets)
+  add_test(NAME realwindow COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/realwindow.sh
+                                   $<TARGET_FILE:zandrik> $<TARGET_FILE:bellwatch>
+                                   $<TARGET_FILE:dragsource>)
+  set_tests_properties(realwindow PROPERTIES TIMEOUT 120)
+  # Under KWin, which places the window itself, frame included.
+  add_test(NAME kwin COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/kwin.sh $<TARGET_FILE:zandrik>)
+  set_tests_properties(kwin PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+  # On two monitors: the window opens on the one the pointer is on.
+  add_test(NAME twoscreens COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/twoscreens.sh $<TARGET_FILE:zandrik>)
+  set_tests_properties(twoscreens PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+endif()
+
+# On Wayland compositors that frame and place the window, at scale 1.5: natively.
+add_test(NAME wayland COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland.sh $<TARGET_FILE:zandrik>)
+set_tests_properties(wayland PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+add_test(NAME kwinwayland COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/kwinwayland.sh $<TARGET_FILE:zandrik>)
+set_tests_properties(kwinwayland PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+# On a compositor that leaves the frame to Qt.
+add_test(NAME weston COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/weston.sh $<TARGET_FILE:zandrik>)
+set_tests_properties(weston PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+
+# What the window tells screen readers, where Qt's accessibility is on: the focus before any
+# rewrite of the field entered, and each put-back. Offscreen these tests are skipped.
+add_test(NAME frmmain-screen-reader-events
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh $<TARGET_FILE:tst_frmmain>
+                 enteredFieldIsAnnouncedBeforeAnyChange putBacksAreAnnounced)
+set_tests_properties(frmmain-screen-reader-events PROPERTIES TIMEOUT 120)
+
+# The real window with Orca, from keystrokes to what Orca says, in English and in Dutch.
+foreach(language en nl)
+  add_test(NAME screenreader-${language}
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh
+                   ${CMAKE_CURRENT_SOURCE_DIR}/screenreader.sh $<TARGET_FILE:zandrik> ${language})
+  set_tests_properties(screenreader-${language} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+endforeach()
+# Heard from the start where the accessibility bus answers only after the window has the focus.
+add_test(NAME screenreader-late-bus
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh
+                 ${CMAKE_CURRENT_SOURCE_DIR}/screenreader.sh $<TARGET_FILE:zandrik> en late-bus)
+set_tests_properties(screenreader-late-bus PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+
+# The installed desktop files pass their validators, and the package holds what it should.
+add_test(NAME desktop-entry COMMAND desktop-file-validate
+                                    ${PROJECT_SOURCE_DIR}/app/org.zandrik.Zandrik.desktop)
+add_test(NAME metainfo COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/metainfo.sh
+                               ${PROJECT_SOURCE_DIR}/app/org.zandrik.Zandrik.metainfo.xml)
+add_test(NAME package COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(package PROPERTIES TIMEOUT 300)
+
+# What the set-up script hands to apt-get, with stubs in place of sudo and apt-get.
+add_test(NAME install-deps COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/installdeps.sh
+                                   ${PROJECT_SOURCE_DIR}/scripts/install-deps)
+
+# The same commit gives the same .deb, whatever a build must not depend on.
+add_test(NAME reproducible COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(reproducible PROPERTIES TIMEOUT 1200)

@@ -1,0 +1,15 @@
+# The code page against Windows' own, and the zip's program in a real window. Every test runs
+# under Wine (wine.sh, CMake's emulator), which finds Qt's DLLs and the compiler's runtime
+# through WINEPATH; where this machine has no Wine, each is skipped and says why.
+zandrik_test(tst_codepage_ansi numtext)
+
+set(bellwatch "" CACHE FILEPATH "The Linux build's bellwatch, which hears the X bell Wine rings")
+add_test(NAME windows
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowswindow.sh
+                 ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip ${bellwatch})
+set_tests_properties(windows PROPERTIES TIMEOUT 180)
+
+get_property(tests DIRECTORY PROPERTY TESTS)
+set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE 77)
+set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT
+             "WINEPATH=Z:${QT6_INSTALL_PREFIX}/bin\\;Z:${PROJECT_BINARY_DIR}/app/runtime")

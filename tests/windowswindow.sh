@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Windows program as a person gets it: the zip unpacked into a folder whose path has spaces,
+# an apostrophe and accented letters, the program started from there under Wine on an X server
+# of its own. Keys convert and put back, the beep is heard (Wine rings it as an X bell), Escape
+# puts back, and a second copy runs beside the first. Exits 77, a skip, without Wine.
+# Usage: windowswindow.sh ZIP BELLWATCH
+set -euo pipefail
+command -v wine >/dev/null || {
+  echo "SKIP: no Wine on this machine (this release of Debian has none): nothing to run on"
+  exit 77
+}
+zip=$1
+bellwatch=${2:-}
+[ -x "$bellwatch" ] || {
+  echo "SKIP: no bellwatch from the Linux build ('$bellwatch') to hear the beep with"
+  exit 77
+}
+work=$(mktemp -d)
+pids=()
+
+source "$(dirname "$0")/xwindow.sh"
+trap 'wineserver -k 2>/dev/null || true; end_test' EXIT
+folder="$work/Mijn programma's/Zandrik één"
+mkdir -p "$folder"
+(cd "$folder" && cmake -E tar xf "$zip")
+program=$(echo "$folder"/*/zandrik.exe)
+[ -f "$program" ] || fail "no zandrik.exe in the zip"
+
+start_xvfb
+export WINEPREFIX=$(dirname "$zip")/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+flock "$WINEPREFIX.lock" sh -c '[ -e "$WINEPREFIX/system.reg" ] || wineboot --init' >/dev/null 2>&1
+"$bellwatch" >"$work/bells" &
+pids+=($!)
+for _ in $(seq 50); do grep -q ready "$work/bells" 2>/dev/null && break; sleep 0.1; done
+bells() { grep -c bell "$work/bells" || true; }
+# Wine hands a copy on to X's clipboard on its own time: what was there is cleared first, and the
+# new text waited for.
+copied() {
+  printf '' | xclip -selection clipboard
+  key "alt+$1" ctrl+c
+  local text=""
+  for _ in $(seq 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
+    sleep 0.1
+  done
+  echo "$text"
+}
+
+(cd "$work" && wine "$program") 2>/dev/null &
+pids+=($!)
+window=$(shown Zandrik)
+[ -n "$window" ] || fail "no window titled Zandrik from $program"
+# Without a window manager, the window has the keyboard once X gives it the focus.
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+key alt+h
+xdotool type --delay 30 ff
+key Tab
+expect "hex ff reads as 255" "$(copied d)" 255
+expect "and shows as FF" "$(copied h)" FF
+expect "octal 377" "$(copied o)" 377
+expect "no bell for a readable text" "$(bells)" 0
+key alt+h
+xdotool type --delay 30 1000000000000
+key Tab
+for _ in $(seq 30); do [ "$(bells)" -ge 1 ] && break; sleep 0.1; done
+expect "a value too large rings the bell once" "$(bells)" 1
+expect "and is put back" "$(copied h)" FF
+key alt+h
+xdotool type --delay 30 41
+key Escape
+expect "Escape puts the field's text back" "$(copied h)" FF
+sleep 0.5
+expect "without a bell" "$(bells)" 1
+
+# A second copy, beside the first.
+(cd "$work" && wine "$program") 2>/dev/null &
+pids+=($!)
+windows() { xdotool search --onlyvisible --name '^Zandrik$' 2>/dev/null | wc -l; }
+for _ in $(seq 300); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
+expect "a second copy runs beside the first" "$(windows)" 2

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a program of the Windows build under Wine: CMake's emulator for its tests. Each run has
+# an Xvfb of its own; all share a Wine prefix of the build's own, which the first run makes.
+# Exits 77, a skip, where the machine has no Wine.
+# Usage: wine.sh PROGRAM.exe [ARGUMENT...]
+set -euo pipefail
+command -v wine >/dev/null || {
+  echo "SKIP: no Wine on this machine (this release of Debian has none): nothing to run on"
+  exit 77
+}
+program=$1
+shift
+work=$(mktemp -d)
+pids=()
+
+source "$(dirname "$0")/xwindow.sh"
+trap end_test EXIT
+start_xvfb
+export WINEPREFIX=$(dirname "$program")/../wine WINEDEBUG=-all
+# Wine hands a Windows program no QT_ variable of its own, but WINEQT_X as QT_X. QtTest on
+# Windows writes to the debugger unless told otherwise.
+while IFS= read -r name; do
+  export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_' || true)
+export WINEQT_FORCE_STDERR_LOGGING=1
+# Without Wine's .NET and HTML engines, which it would offer to download.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+flock "$WINEPREFIX.lock" sh -c '[ -e "$WINEPREFIX/system.reg" ] || wineboot --init' >/dev/null 2>&1
+status=0
+wine "$program" "$@" || status=$?
+# Wine's server and its desktop end with the run, while its display lives: the next run starts
+# them afresh on its own.
+wineserver -k 2>/dev/null || true
+exit "$status"
