@@ -1,6 +1,8 @@
 # The code page against the system's iconv, the desktop's hinting through fontconfig, how the
-# platform is chosen, the real window on X11 and Wayland, screen readers and the package.
+# platform is chosen, the digits as espeak-ng speaks them, the real window on X11 and Wayland,
+# screen readers and the package.
 zandrik_test(tst_codepage numtext)
+zandrik_test(tst_spokendigits window)
 # The window on a desktop set to full hinting, which rounds each glyph's width to whole pixels.
 add_test(NAME tst_frmmain-full-hinting
          COMMAND tst_frmmain valuesShowWhole figuresStandNoLowerThanCaptions)

@@ -6,7 +6,7 @@ zandrik_test(tst_codepage_ansi numtext)
 set(bellwatch "" CACHE FILEPATH "The Linux build's bellwatch, which hears the X bell Wine rings")
 add_test(NAME windows
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowswindow.sh
-                 ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip ${bellwatch})
+                 ${PROJECT_BINARY_DIR}/${zip_name}.zip ${bellwatch})
 set_tests_properties(windows PROPERTIES TIMEOUT 180)
 
 get_property(tests DIRECTORY PROPERTY TESTS)
