@@ -27,8 +27,7 @@ program=$(echo "$folder"/*/zandrik.exe)
 [ -f "$program" ] || fail "no zandrik.exe in the zip"
 
 start_xvfb
-export WINEPREFIX=$(dirname "$zip")/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-flock "$WINEPREFIX.lock" sh -c '[ -e "$WINEPREFIX/system.reg" ] || wineboot --init' >/dev/null 2>&1
+use_wine_prefix "$(dirname "$zip")/wine"
 "$bellwatch" >"$work/bells" &
 pids+=($!)
 for _ in $(seq 50); do grep -q ready "$work/bells" 2>/dev/null && break; sleep 0.1; done

@@ -16,16 +16,13 @@ pids=()
 source "$(dirname "$0")/xwindow.sh"
 trap end_test EXIT
 start_xvfb
-export WINEPREFIX=$(dirname "$program")/../wine WINEDEBUG=-all
+use_wine_prefix "$(dirname "$program")/../wine"
 # Wine hands a Windows program no QT_ variable of its own, but WINEQT_X as QT_X. QtTest on
 # Windows writes to the debugger unless told otherwise.
 while IFS= read -r name; do
   export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_' || true)
 export WINEQT_FORCE_STDERR_LOGGING=1
-# Without Wine's .NET and HTML engines, which it would offer to download.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-flock "$WINEPREFIX.lock" sh -c '[ -e "$WINEPREFIX/system.reg" ] || wineboot --init' >/dev/null 2>&1
 status=0
 wine "$program" "$@" || status=$?
 # Wine's server and its desktop end with the run, while its display lives: the next run starts

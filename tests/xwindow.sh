@@ -53,6 +53,12 @@ start_xvfb() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$work/display")"
 }
+# Wine in the prefix given, on the test's display, made by the first run that needs it, without
+# the .NET and HTML engines it would offer to download.
+use_wine_prefix() {
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  flock "$WINEPREFIX.lock" sh -c '[ -e "$WINEPREFIX/system.reg" ] || wineboot --init' >/dev/null 2>&1
+}
 # Whether the test's Xvfb still runs: a program that cannot reach its display says no more.
 xvfb_state() {
   ours "$xvfb" && echo "Xvfb on $DISPLAY still runs" || echo "Xvfb on $DISPLAY has ended"
