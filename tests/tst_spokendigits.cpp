@@ -1,4 +1,4 @@
-#include "spokendigits.h"
+#include "access/spokendigits.h"
 #include "texts.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "faces.h"
 
-#include "bundledfaces.h"
+#include "platform/bundledfaces.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "latelistener.h"
+#include "access/latelistener.h"
 
 #include <QAccessible>
 #include <QTimer>

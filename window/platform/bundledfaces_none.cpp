@@ -1,4 +1,4 @@
-#include "bundledfaces.h"
+#include "platform/bundledfaces.h"
 
 // Built where the system's packages bring both faces.
 void LoadBundledFaces() { }

@@ -1,4 +1,4 @@
-#include "announcer.h"
+#include "access/announcer.h"
 
 Announcer::Announcer(QWidget *window)
     : QWidget(window)

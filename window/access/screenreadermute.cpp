@@ -1,4 +1,4 @@
-#include "screenreadermute.h"
+#include "access/screenreadermute.h"
 
 #include <QAccessible>
 

@@ -1,4 +1,4 @@
-#include "spokendigits.h"
+#include "access/spokendigits.h"
 
 QString SpokenDigits(const QString &digits, int groupSize)
 {

@@ -1,4 +1,4 @@
-#include "bundledfaces.h"
+#include "platform/bundledfaces.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 # Windows tells the frame before the window is shown, offers no maximise to a window of fixed
 # size, and has neither face: they go in the fonts folder beside the program.
-target_sources(window PRIVATE bundledfaces_windows.cpp frameextents_windows.cpp
-                              normalstate_none.cpp)
+target_sources(window PRIVATE platform/bundledfaces_windows.cpp platform/frameextents_windows.cpp
+                              platform/normalstate_none.cpp)
 
 set(faces /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
           /usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Regular.otf)

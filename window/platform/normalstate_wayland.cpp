@@ -1,4 +1,4 @@
-#include "normalstate.h"
+#include "platform/normalstate.h"
 
 #include <QGuiApplication>
 #include <QWindow>

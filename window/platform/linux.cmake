@@ -1,5 +1,5 @@
 # The system's packages bring both faces.
-target_sources(window PRIVATE bundledfaces_none.cpp normalstate_wayland.cpp)
+target_sources(window PRIVATE platform/bundledfaces_none.cpp platform/normalstate_wayland.cpp)
 
 # Qt's platform interface hands out the window's Wayland objects. Before Qt 6.10 its target
 # comes with Gui; since, it is a package of its own.
@@ -12,8 +12,8 @@ target_link_libraries(window PRIVATE Qt6::GuiPrivate PkgConfig::WaylandClient)
 # to ask for.
 find_package(X11)
 if(X11_xcb_FOUND)
-  target_sources(window PRIVATE frameextents_x11.cpp)
+  target_sources(window PRIVATE platform/frameextents_x11.cpp)
   target_link_libraries(window PRIVATE X11::xcb)
 else()
-  target_sources(window PRIVATE frameextents_none.cpp)
+  target_sources(window PRIVATE platform/frameextents_none.cpp)
 endif()

@@ -1,6 +1,6 @@
-#include "accessibleviews.h"
+#include "access/accessibleviews.h"
 
-#include "announcer.h"
+#include "access/announcer.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

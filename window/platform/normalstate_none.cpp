@@ -1,4 +1,4 @@
-#include "normalstate.h"
+#include "platform/normalstate.h"
 
 // Built where there is no Wayland: the system's own title bar offers no maximise to a window of
 // fixed size.
