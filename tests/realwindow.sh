@@ -105,6 +105,16 @@ key Escape ctrl+c
 expect "Escape puts the field's text back" "$(xclip -o -selection clipboard)" FF
 expect "and leaves the window open" "$(shown Zandrik)" "$window"
 expect "neither rings the bell" "$(bells)" 1
+# A refused text goes back and changes nothing else, not even a negative value, whose other
+# fields show its 48-bit pattern.
+key alt+d
+xdotool type --delay 30 -- -1
+key Tab
+xdotool type --delay 30 G
+key Tab
+expect "a refused text leaves the value as it was" "$(copied d)" -1
+expect "and goes back as it was" "$(copied h)" FFFFFFFFFFFF
+expect "without the bell" "$(bells)" 1
 
 # A point in a field, in the window: the fields are 19 px high, 24 px apart from y 8, and
 # reach from x 96 to at least 185.

@@ -1,8 +1,10 @@
 // A long seeded session of random edits, made as a person makes them, with the window's promises
 // checked after every field that is left. ZANDRIK_SESSION_SEED replays or varies a session.
+// What the window should show comes from the rules written out here and from Qt's own number
+// conversions, never from the routines the window uses.
+#include "codepage.h"
 #include "contextmenu.h"
 #include "frmmain.h"
-#include "mdlcode.h"
 #include "sizetext.h"
 
 #include <QAccessible>
@@ -11,10 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -55,6 +59,70 @@ struct Snapshot
     QStringList sizes;
     friend bool operator==(const Snapshot &, const Snapshot &) = default;
 };
+
+constexpr quint64 Limit = quint64(1) << 48;
+constexpr qint64 LowestDecimal = -922'337'203'685'477; // the fixed-point type's lowest whole number
+
+// Each field's notation as the rules say it; the ASCII field takes any text.
+const QRegularExpression Notations[] = {
+    QRegularExpression("^[01]*$"),
+    QRegularExpression("^[0-7]*$"),
+    QRegularExpression("^-?(0|[1-9][0-9]{0,14})$"),
+    QRegularExpression("^[0-9A-F]*$"),
+};
+
+// Every digit's place value is a double, so a text fails once radix^(length - 1) reaches 2^1024,
+// zeros or not.
+constexpr qsizetype LongestText[] = { 1024, 342, 0, 256, 128 };
+
+// The value a checked text reads as, or nullopt where it must be put back with a beep. The ASCII
+// field's bytes are the code page's, itself checked against the system's iconv.
+std::optional<qint64> expectedRead(int Index, const QString &text)
+{
+    if (Index == 2) {
+        const qint64 value = text.toLongLong();
+        if (value < LowestDecimal || value >= qint64(Limit))
+            return std::nullopt;
+        return value;
+    }
+    if (text.size() > LongestText[Index])
+        return std::nullopt;
+    quint64 value = 0;
+    if (Index == 4) {
+        for (const QChar ch : text) {
+            const std::optional<std::uint8_t> byte = CodePageByte(ch);
+            if (!byte)
+                return std::nullopt;
+            value = value * 256 + *byte;
+            if (value >= Limit)
+                return std::nullopt;
+        }
+        return qint64(value);
+    }
+    bool read = true;
+    if (!text.isEmpty())
+        value = text.toULongLong(&read, Radices[Index]);
+    if (!read || value >= Limit)
+        return std::nullopt;
+    return qint64(value);
+}
+
+// The five fields for value: the low 48 bits of its two's complement in radix 2, 8 and 16 and
+// as bytes, leading zeros dropped; decimal as the number itself.
+QStringList expectedFields(qint64 value)
+{
+    const quint64 pattern = quint64(value) & (Limit - 1);
+    const auto digits = [pattern](int radix) {
+        return pattern == 0 ? QString() : QString::number(pattern, radix).toUpper();
+    };
+    QString bytes;
+    for (int shift = 40; shift >= 0; shift -= 8) {
+        const auto byte = std::uint8_t(pattern >> shift);
+        if (!bytes.isEmpty() || byte != 0)
+            bytes += CodePageChar(byte);
+    }
+    return { digits(2), digits(8), QString::number(value), digits(16), bytes };
+}
 
 class Session
 {
@@ -168,7 +236,7 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
     };
 
     int at = 0;
-    bool committedOnce = false;
+    QStringList shown = { "0", "0", "0", "0", "" }; // what the fields show, by the rules
     // The ways of changing or keeping an edit that a mouse, a menu or the desktop bring.
     const auto aside = [&](QLineEdit *edit) {
         const EditState kept = editState(edit);
@@ -257,7 +325,7 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
         if (session.chance(40) && !aside(edit))
             return;
 
-        // What the window must make of the text: trimmed, checked, then read or rejected.
+        // What the window must make of the text: trimmed, checked, then read or put back.
         QString text = edit->text();
         const QString prev = window.rememberedText(at);
         if (at != 4) {
@@ -270,20 +338,9 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
         const bool changed = text != prev;
         if (at == 3)
             text = text.toUpper();
-        static const QString allowed[] = { "01", "01234567", "-0123456789", "0123456789ABCDEF" };
-        if (at != 4
-            && (!mdlCode::HasOnlyChars(text, allowed[at])
-                || (at == 2 && !mdlCode::IsPlainInteger(text))))
-            text = prev;
-        Currency expected;
-        bool readable = false;
-        if (at == 2) {
-            const auto value = Currency::fromDouble(text.toDouble());
-            readable = value && *value < mdlCode::ValueLimit;
-            expected = value.value_or(Currency());
-        } else {
-            readable = mdlCode::TextToValue(text, expected, Radices[at], at == 4);
-        }
+        const bool refused = at != 4 && !Notations[at].match(text).hasMatch();
+        const std::optional<qint64> read
+            = changed && !refused ? expectedRead(at, text) : std::nullopt;
 
         // Leave it, as a person does, for another field.
         int to = at;
@@ -340,48 +397,35 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
         }
         const int beeped = int(beeps.size());
         beeps.clear();
-        if (!changed || !readable) {
+        if (!read) {
+            const int beeps = changed && !refused ? 1 : 0;
             if (!require(after == before, "a text that was not committed changed something")
-                || !require(beeped == (changed ? 1 : 0), QStringLiteral("%1 beeps").arg(beeped)))
+                || !require(
+                    beeped == beeps, QStringLiteral("%1 beeps, not %2").arg(beeped).arg(beeps)))
                 return;
         } else {
-            committedOnce = true;
-            if (!require(beeped == 0, "a readable text beeped")
-                || !require(after.fields[2] == QString::number(expected.whole()),
-                    "the decimal field shows another value than was read"))
+            const qint64 value = read.value_or(0);
+            shown = expectedFields(value);
+            if (!require(beeped == 0, "a readable text beeped"))
                 return;
+            double quotient = double(value);
+            for (int i = 0; i < 4; ++i) {
+                quotient /= 1024.0;
+                const QString figure = SizeText(quotient, QLocale());
+                const QString size = after.sizes[2 * i];
+                if (!require(after.sizes[2 * i + 1] == figure + u' ' + QString::fromUtf16(Units[i])
+                            && (size == figure || size == QStringLiteral("########")),
+                        QStringLiteral("%1 disagrees with %2").arg(SizeLabels[i]).arg(value)))
+                    return;
+            }
         }
         for (int Index = 0; Index < frmMain::FieldCount; ++Index) {
-            if (!require(after.fields[Index] == window.rememberedText(Index),
+            if (!require(after.fields[Index] == shown[Index],
+                    QStringLiteral("field %1 shows %2, not %3")
+                        .arg(Index)
+                        .arg(after.fields[Index].left(60), shown[Index].left(60)))
+                || !require(after.fields[Index] == window.rememberedText(Index),
                     QStringLiteral("field %1 differs from its remembered text").arg(Index)))
-                return;
-        }
-
-        // All fields and sizes show the decimal field's value, once a first commit has
-        // replaced the start texts.
-        if (!committedOnce) {
-            if (!require(after.fields == QStringList({ "0", "0", "0", "0", "" }),
-                    "the start texts changed without a commit"))
-                return;
-            at = to;
-            continue;
-        }
-        const qint64 decimal = after.fields[2].toLongLong();
-        const Currency value = *Currency::fromWhole(decimal);
-        for (const int Index : { 0, 1, 3, 4 }) {
-            const QString written = mdlCode::ValueToText(value, Radices[Index], Index == 4);
-            if (!require(after.fields[Index] == written,
-                    QStringLiteral("field %1 disagrees with %2").arg(Index).arg(decimal)))
-                return;
-        }
-        double quotient = double(decimal);
-        for (int i = 0; i < 4; ++i) {
-            quotient /= 1024.0;
-            const QString figure = SizeText(quotient, QLocale());
-            const QString shown = after.sizes[2 * i];
-            if (!require(after.sizes[2 * i + 1] == figure + u' ' + QString::fromUtf16(Units[i])
-                        && (shown == figure || shown == QStringLiteral("########")),
-                    QStringLiteral("%1 disagrees with %2").arg(SizeLabels[i]).arg(decimal)))
                 return;
         }
         at = to;

@@ -1,3 +1,22 @@
+// Which event reaches which handler, and why (one event filter routes the fields' events):
+//
+//   event on a field                 handler                 why
+//   focus in, from another field     txtData_GotFocus        selects the text, so typing replaces
+//   it focus in, back from a popup or   (none)                  the edit goes on with its selection
+//     another program                                          and caret as they were
+//   focus out, to another field      txtData_LostFocus       leaving a field is what commits it
+//   focus out, to a popup or another (none)                  a context menu or another window is
+//     program                                                  no decision about the text
+//   drop                             txtData_DragDrop        a drop is an edit of the field it
+//                                                              lands in: the one edited is left
+//   key or click, window not active  activateWindow          no focus event would ever commit it
+//   Return                           txtData_LostFocus, then commits as leaving would, and stays
+//                                      txtData_GotFocus        ready for the next edit
+//   Escape                           PutBack, then           abandons the edit, never the window
+//                                      txtData_GotFocus
+//
+// What a commit does is decided in commit::Decide, from texts alone; here it is only applied.
+
 #include "frmmain.h"
 
 #include "access/accessibleviews.h"
@@ -6,6 +25,7 @@
 #include "access/screenreadermute.h"
 #include "access/spokendigits.h"
 #include "appicon.h"
+#include "commit.h"
 #include "faces.h"
 #include "mdlcode.h"
 #include "placement.h"
@@ -32,10 +52,13 @@
 
 namespace {
 
-// The window is laid out in twips; at 96 dpi one logical pixel is 15 of them,
-// and Qt's high-DPI scaling takes it from there.
+// The window is laid out in twips; at 96 dpi one logical pixel is 15 of them, and Qt's
+// high-DPI scaling takes it from there.
 constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
+constexpr int px(int twips)
+{
+    return twips / TwipsPerPixel;
+}
 
 constexpr int ClientWidth = 4680;
 constexpr int ClientHeight = 1890;
@@ -43,14 +66,14 @@ constexpr int ClientHeight = 1890;
 // A unit label's text is spoken as part of the figure beside it.
 enum class Kind { Label, Unit, Field };
 
-struct ControlRow {
-  const char *name;
-  Kind kind;
-  int left, top, width, height;
-  const char *caption;
-  Qt::Alignment alignment;
-  int field; // the field's Index, the field a caption's access key leads to, or
-             // -1
+struct ControlRow
+{
+    const char *name;
+    Kind kind;
+    int left, top, width, height;
+    const char *caption;
+    Qt::Alignment alignment;
+    int field; // the field's Index, the field a caption's access key leads to, or -1
 };
 
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -58,458 +81,392 @@ constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 
 // In tab order; only the fields take the focus.
 constexpr ControlRow Controls[] = {
-    {"lblBinair", Kind::Label, 120, 120, 1095, 255, "&Binair", Right, 0},
-    {"txtData0", Kind::Field, 1440, 120, 3135, 285, "0", Left, 0},
-    {"lblOctaal", Kind::Label, 120, 480, 1095, 255, "&Octaal", Right, 1},
-    {"txtData1", Kind::Field, 1440, 480, 1335, 285, "0", Left, 1},
-    {"lblDecimaal", Kind::Label, 120, 840, 1095, 255, "&Decimaal", Right, 2},
-    {"txtData2", Kind::Field, 1440, 840, 1335, 285, "0", Left, 2},
-    {"lblHex", Kind::Label, 120, 1200, 1095, 255, "&Hexadecimaal", Right, 3},
-    {"txtData3", Kind::Field, 1440, 1200, 1335, 285, "0", Left, 3},
-    {"lblAscii", Kind::Label, 120, 1560, 1095, 255, "&ASCII", Right, 4},
-    {"txtData4", Kind::Field, 1440, 1560, 1335, 285, "", Left, 4},
-    {"lblGbL", Kind::Unit, 4200, 1200, 375, 255, " Gb", Left, -1},
-    {"lblMbL", Kind::Unit, 4200, 840, 375, 255, " Mb", Left, -1},
-    {"lblkbL", Kind::Unit, 4200, 480, 375, 255, " kb", Left, -1},
-    {"lblGb", Kind::Label, 3240, 1200, 855, 255, "0,0", Right, -1},
-    {"lblMb", Kind::Label, 3240, 840, 855, 255, "0,0", Right, -1},
-    {"lblkb", Kind::Label, 3240, 480, 855, 255, "0,0", Right, -1},
-    {"lblTb", Kind::Label, 3240, 1560, 855, 255, "0,0", Right, -1},
-    {"lblTbL", Kind::Unit, 4200, 1560, 375, 255, " Tb", Left, -1},
+    { "lblBinair", Kind::Label, 120, 120, 1095, 255, "&Binair", Right, 0 },
+    { "txtData0", Kind::Field, 1440, 120, 3135, 285, "0", Left, 0 },
+    { "lblOctaal", Kind::Label, 120, 480, 1095, 255, "&Octaal", Right, 1 },
+    { "txtData1", Kind::Field, 1440, 480, 1335, 285, "0", Left, 1 },
+    { "lblDecimaal", Kind::Label, 120, 840, 1095, 255, "&Decimaal", Right, 2 },
+    { "txtData2", Kind::Field, 1440, 840, 1335, 285, "0", Left, 2 },
+    { "lblHex", Kind::Label, 120, 1200, 1095, 255, "&Hexadecimaal", Right, 3 },
+    { "txtData3", Kind::Field, 1440, 1200, 1335, 285, "0", Left, 3 },
+    { "lblAscii", Kind::Label, 120, 1560, 1095, 255, "&ASCII", Right, 4 },
+    { "txtData4", Kind::Field, 1440, 1560, 1335, 285, "", Left, 4 },
+    { "lblGbL", Kind::Unit, 4200, 1200, 375, 255, " Gb", Left, -1 },
+    { "lblMbL", Kind::Unit, 4200, 840, 375, 255, " Mb", Left, -1 },
+    { "lblkbL", Kind::Unit, 4200, 480, 375, 255, " kb", Left, -1 },
+    { "lblGb", Kind::Label, 3240, 1200, 855, 255, "0,0", Right, -1 },
+    { "lblMb", Kind::Label, 3240, 840, 855, 255, "0,0", Right, -1 },
+    { "lblkb", Kind::Label, 3240, 480, 855, 255, "0,0", Right, -1 },
+    { "lblTb", Kind::Label, 3240, 1560, 855, 255, "0,0", Right, -1 },
+    { "lblTbL", Kind::Unit, 4200, 1560, 375, 255, " Tb", Left, -1 },
 };
 
-struct FieldRow {
-  std::int16_t
-      radix; // 10: the decimal field, which the window reads and writes itself
-  bool asciiMode;
-  const char16_t *allowed; // nullptr: every text passes
-  int spokenGroup; // digits a listener hears apart, in groups of this many; 0:
-                   // as a number
+// Digits a listener hears apart, in groups of this many; 0: as a number.
+constexpr int SpokenGroups[frmMain::FieldCount] = { 4, 3, 0, 4, 0 };
+
+struct SizeRow
+{
+    const char *label;
+    const char16_t *unit;
+    int divisions; // by 1024
 };
 
-constexpr int DecimalIndex = 2;
-constexpr int HexIndex = 3;
-constexpr int AsciiIndex = 4;
-
-constexpr FieldRow Fields[frmMain::FieldCount] = {
-    {2, false, u"01", 4},           {8, false, u"01234567", 3},
-    {10, false, u"-0123456789", 0}, {16, false, u"0123456789ABCDEF", 4},
-    {256, true, nullptr, 0},
-};
-
-struct SizeRow {
-  const char *label;
-  const char16_t *unit;
-  int divisions; // by 1024
-};
-
-// Each figure that is wider than its label shows as "########" instead of being
-// clipped to a shorter, wrong-looking one. From 0 upwards only kb and Mb can be
-// too wide; the deepest negative values make Gb too wide as well.
+// Each figure that is wider than its label shows as "########" instead of being clipped to a
+// shorter, wrong-looking one. From 0 upwards only kb and Mb can be too wide; the deepest
+// negative values make Gb too wide as well.
 constexpr SizeRow Sizes[frmMain::SizeCount] = {
-    {"lblkb", u"kb", 1},
-    {"lblMb", u"Mb", 2},
-    {"lblGb", u"Gb", 3},
-    {"lblTb", u"Tb", 4},
+    { "lblkb", u"kb", 1 },
+    { "lblMb", u"Mb", 2 },
+    { "lblGb", u"Gb", 3 },
+    { "lblTb", u"Tb", 4 },
 };
 
 const QString TooWide = QStringLiteral("########");
 
-QString spokenSize(const QString &caption, const char16_t *unit) {
-  return caption + u' ' + QString::fromUtf16(unit);
+QString spokenSize(const QString &caption, const char16_t *unit)
+{
+    return caption + u' ' + QString::fromUtf16(unit);
 }
 
-// A figure longer than its field shows its sign and most significant digits,
-// not its tail. The field the focus enters selects its text, which shows the
-// tail again while it is edited.
-void showStart(QLineEdit *field) { field->setCursorPosition(0); }
-
-// A value copied from a terminal line brings its line end, and sometimes a tab,
-// along.
-bool isOuterSpace(QChar c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+// A figure longer than its field shows its sign and most significant digits, not its tail.
+// The field the focus enters selects its text, which shows the tail again while it is edited.
+void showStart(QLineEdit *field)
+{
+    field->setCursorPosition(0);
 }
 
-QString withoutOuterSpaces(const QString &text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && isOuterSpace(text[first]))
-    ++first;
-  while (last > first && isOuterSpace(text[last - 1]))
-    --last;
-  return text.sliced(first, last - first);
-}
-
-// The program's main window, not a dialog: typed normal, transient for nothing,
-// and able to be put away beside an editor. Its fixed size keeps maximising
-// off.
-constexpr Qt::WindowFlags MainWindowFlags =
-    Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-    Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+// The program's main window, not a dialog: typed normal, transient for nothing, and able to be
+// put away beside an editor. Its fixed size keeps maximising off.
+constexpr Qt::WindowFlags MainWindowFlags = Qt::Window | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QDialog(parent, MainWindowFlags) {
-  // Before anything that tells screen readers of the window: Qt keeps the first
-  // view it makes.
-  InstallAccessibleViews();
-  setWindowTitle(QStringLiteral("Zandrik"));
-  setWindowIcon(AppIcon());
-  setFixedSize(px(ClientWidth), px(ClientHeight));
+frmMain::frmMain(QWidget *parent)
+    : QDialog(parent, MainWindowFlags)
+{
+    // Before anything that tells screen readers of the window: Qt keeps the first view it makes.
+    InstallAccessibleViews();
+    setWindowTitle(QStringLiteral("Zandrik"));
+    setWindowIcon(AppIcon());
+    setFixedSize(px(ClientWidth), px(ClientHeight));
 
-  setFont(CaptionFace(logicalDpiY()));
-  figureFace = FigureFace(logicalDpiY());
+    setFont(CaptionFace(logicalDpiY()));
+    figureFace = FigureFace(logicalDpiY());
 
-  std::array<QLabel *, FieldCount> captions{};
-  QWidget *previousField = nullptr;
-  for (const ControlRow &row : Controls) {
-    QWidget *control = nullptr;
-    if (row.kind == Kind::Field) {
-      auto *field = new QLineEdit(QString::fromUtf8(row.caption), this);
-      field->setAlignment(row.alignment);
-      field->setFont(figureFace);
-      field->setMaxLength(int(mdlCode::MaxTextLength));
-      field->installEventFilter(this);
-      txtData[row.field] = field;
-      if (previousField)
-        setTabOrder(previousField, field);
-      previousField = field;
-      control = field;
-    } else {
-      auto *label = new QLabel(this);
-      // Before its text, which a screen reader may already be asking about.
-      if (row.kind == Kind::Unit)
-        SpeakElsewhere(label);
-      label->setText(QString::fromUtf8(row.caption));
-      label->setAlignment(row.alignment);
-      if (row.field >= 0)
-        captions[row.field] = label;
-      control = label;
+    std::array<QLabel *, FieldCount> captions {};
+    QWidget *previousField = nullptr;
+    for (const ControlRow &row : Controls) {
+        QWidget *control = nullptr;
+        if (row.kind == Kind::Field) {
+            auto *field = new QLineEdit(QString::fromUtf8(row.caption), this);
+            field->setAlignment(row.alignment);
+            field->setFont(figureFace);
+            field->setMaxLength(int(mdlCode::MaxTextLength));
+            field->installEventFilter(this);
+            txtData[row.field] = field;
+            if (previousField)
+                setTabOrder(previousField, field);
+            previousField = field;
+            control = field;
+        } else {
+            auto *label = new QLabel(this);
+            // Before its text, which a screen reader may already be asking about.
+            if (row.kind == Kind::Unit)
+                SpeakElsewhere(label);
+            label->setText(QString::fromUtf8(row.caption));
+            label->setAlignment(row.alignment);
+            if (row.field >= 0)
+                captions[row.field] = label;
+            control = label;
+        }
+        control->setObjectName(QString::fromUtf8(row.name));
+        control->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
     }
-    control->setObjectName(QString::fromUtf8(row.name));
-    control->setGeometry(px(row.left), px(row.top), px(row.width),
-                         px(row.height));
-  }
-  for (int Index = 0; Index < FieldCount; ++Index)
-    captions[Index]->setBuddy(txtData[Index]);
-  for (int i = 0; i < SizeCount; ++i) {
-    sizeLabels[i] = findChild<QLabel *>(QString::fromUtf8(Sizes[i].label));
-    sizeLabels[i]->installEventFilter(this);
-  }
-  // Where the figures' face is missing, "########" may be wider than a size
-  // label in the one that stands in for it; it is then shown squeezed to fit,
-  // never clipped to fewer marks. Advances round glyph by glyph, so the squeeze
-  // that fits is found by trying, narrower each time, not by proportion.
-  const int labelWidth = sizeLabels[0]->width();
-  tooWideFont = figureFace;
-  for (int stretch = QFont::Unstretched - 1; stretch >= QFont::UltraCondensed;
-       --stretch) {
-    if (QFontMetrics(tooWideFont).horizontalAdvance(TooWide) <= labelWidth)
-      break;
-    tooWideFont.setStretch(stretch);
-  }
+    for (int Index = 0; Index < FieldCount; ++Index)
+        captions[Index]->setBuddy(txtData[Index]);
+    for (int i = 0; i < SizeCount; ++i) {
+        sizeLabels[i] = findChild<QLabel *>(QString::fromUtf8(Sizes[i].label));
+        sizeLabels[i]->installEventFilter(this);
+    }
+    // Where the figures' face is missing, "########" may be wider than a size label in the one
+    // that stands in for it; it is then shown squeezed to fit, never clipped to fewer marks.
+    // Advances round glyph by glyph, so the squeeze that fits is found by trying, narrower each
+    // time, not by proportion.
+    const int labelWidth = sizeLabels[0]->width();
+    tooWideFont = figureFace;
+    for (int stretch = QFont::Unstretched - 1; stretch >= QFont::UltraCondensed; --stretch) {
+        if (QFontMetrics(tooWideFont).horizontalAdvance(TooWide) <= labelWidth)
+            break;
+        tooWideFont.setStretch(stretch);
+    }
 
-  announcer = new Announcer(this);
-  RetellFocusWhenAccessibilityStarts(this);
-  // The desktops' keys for quitting a program and for closing its window: here
-  // both close the one window, as Alt+F4 does, and keep nothing half-typed.
-  for (const QKeyCombination keys :
-       {Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W})
-    connect(new QShortcut(keys, this), &QShortcut::activated, this,
-            &QWidget::close);
-  Form_Load();
-  CentreOnWorkArea();
-  KeepNormalState(windowHandle());
+    announcer = new Announcer(this);
+    RetellFocusWhenAccessibilityStarts(this);
+    // The desktops' keys for quitting a program and for closing its window: here both close the
+    // one window, as Alt+F4 does, and keep nothing half-typed.
+    for (const QKeyCombination keys : { Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W })
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    Form_Load();
+    CentreOnWorkArea();
+    KeepNormalState(windowHandle());
 }
 
-// Placed once, before it is shown and frame included, on the monitor the user
-// is working on: window managers keep a position given this way, and one
-// corrected after the window appears would make it jump. The window's own
-// screen is no guide: not yet shown, it stands at 0,0. A window manager that
-// cannot tell its frame beforehand is left to place the window itself, as it
-// places any other; given no position, QDialog would guess a frame and place
-// the window by that.
-void frmMain::CentreOnWorkArea() {
-  winId();
-  const std::optional<QMargins> frame = FrameExtents(windowHandle());
-  if (!frame) {
-    setAttribute(Qt::WA_Moved);
-    return;
-  }
-  const QRect workArea = ScreenInUse()->availableGeometry();
-  setGeometry(QRect(CentredClientPosition(workArea, size(), *frame), size()));
+// Placed once, before it is shown and frame included, on the monitor the user is working on:
+// window managers keep a position given this way, and one corrected after the window appears
+// would make it jump. The window's own screen is no guide: not yet shown, it stands at 0,0.
+// A window manager that cannot tell its frame beforehand is left to place the window itself, as
+// it places any other; given no position, QDialog would guess a frame and place the window by
+// that.
+void frmMain::CentreOnWorkArea()
+{
+    winId();
+    const std::optional<QMargins> frame = FrameExtents(windowHandle());
+    if (!frame) {
+        setAttribute(Qt::WA_Moved);
+        return;
+    }
+    const QRect workArea = ScreenInUse()->availableGeometry();
+    setGeometry(QRect(CentredClientPosition(workArea, size(), *frame), size()));
 }
 
-void frmMain::Form_Load() {
-  for (int Index = 0; Index < FieldCount; ++Index)
-    strPrev[Index] = txtData[Index]->text();
-  // The start figures in the user's number format, as every later one.
-  UpdateSizes();
-  txtData[0]->setFocus(Qt::OtherFocusReason);
-  // Selected here too: a window that is not active when it opens hears of no
-  // focus until it is, and then as a return to the window, which keeps the
-  // selection as it stands.
-  txtData_GotFocus(0);
+void frmMain::Form_Load()
+{
+    for (int Index = 0; Index < FieldCount; ++Index)
+        strPrev[Index] = txtData[Index]->text();
+    // The start figures in the user's number format, as every later one.
+    UpdateSizes();
+    txtData[0]->setFocus(Qt::OtherFocusReason);
+    // Selected here too: a window that is not active when it opens hears of no focus until it
+    // is, and then as a return to the window, which keeps the selection as it stands.
+    txtData_GotFocus(0);
 }
 
 // Without a window manager nothing else gives the window the keyboard.
-void frmMain::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  activateWindow();
+void frmMain::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
 }
 
-// The size is fixed, but some window managers and compositors maximise or fill
-// the screen all the same: that is undone as soon as it is in force, size
-// included, which not every platform gives back by itself.
-void frmMain::changeEvent(QEvent *event) {
-  QDialog::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange &&
-      windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-    QTimer::singleShot(0, this, [this] {
-      showNormal();
-      resize(minimumSize());
-    });
+// The size is fixed, but some window managers and compositors maximise or fill the screen all
+// the same: that is undone as soon as it is in force, size included, which not every platform
+// gives back by itself.
+void frmMain::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange
+        && windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            resize(minimumSize());
+        });
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::ToolTip) {
-    ShowHiddenText(static_cast<QWidget *>(watched),
-                   static_cast<QHelpEvent *>(event));
-    return true;
-  }
-  const int Index = fieldIndex(watched);
-  if (Index < 0)
-    return QDialog::eventFilter(watched, event);
-  switch (event->type()) {
-  case QEvent::FocusIn:
-    // Only a field entered from another one starts afresh. Back from another
-    // program or a popup such as the context menu, the edit goes on with the
-    // selection and caret it had, whatever reason the platform gives for the
-    // focus coming back.
-    if (Index != enteredField)
-      txtData_GotFocus(Index);
-    return false;
-  case QEvent::FocusOut:
-    // Only a move to another field commits: a context menu, or another
-    // application taking the focus, leaves the edit as it is.
-    LeaveField(Index, fieldIndex(QApplication::focusWidget()));
-    return false;
-  case QEvent::Drop:
-    txtData_DragDrop(Index);
-    return false;
-  case QEvent::KeyPress:
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseButtonDblClick:
-    // A window that is not active hears of no focus moving, so an edit made in
-    // it could never be committed. Where keys or clicks reach it all the same
-    // (no window manager), it asks for the focus instead, and takes them once
-    // it has it.
-    if (!isActiveWindow()) {
-      activateWindow();
-      return true;
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        ShowHiddenText(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event));
+        return true;
     }
-    return event->type() == QEvent::KeyPress &&
-           txtData_KeyPress(Index, static_cast<QKeyEvent *>(event)->key());
-  default:
-    return false;
-  }
+    const int Index = fieldIndex(watched);
+    if (Index < 0)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Only a field entered from another one starts afresh. Back from another program or
+        // a popup such as the context menu, the edit goes on with the selection and caret it
+        // had, whatever reason the platform gives for the focus coming back.
+        if (Index != enteredField)
+            txtData_GotFocus(Index);
+        return false;
+    case QEvent::FocusOut:
+        // Only a move to another field commits: a context menu, or another application
+        // taking the focus, leaves the edit as it is.
+        LeaveField(Index, fieldIndex(QApplication::focusWidget()));
+        return false;
+    case QEvent::Drop:
+        txtData_DragDrop(Index);
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A window that is not active hears of no focus moving, so an edit made in it could
+        // never be committed. Where keys or clicks reach it all the same (no window manager),
+        // it asks for the focus instead, and takes them once it has it.
+        if (!isActiveWindow()) {
+            activateWindow();
+            return true;
+        }
+        return event->type() == QEvent::KeyPress
+            && txtData_KeyPress(Index, static_cast<QKeyEvent *>(event)->key());
+    default:
+        return false;
+    }
 }
 
 /// Whether the key was taken for Return or Escape.
-bool frmMain::txtData_KeyPress(int Index, int key) {
-  switch (key) {
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-    // Commits as leaving would, and stays ready for the next edit.
+bool frmMain::txtData_KeyPress(int Index, int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Commits as leaving would, and stays ready for the next edit.
+        txtData_LostFocus(Index);
+        txtData_GotFocus(Index);
+        return true;
+    case Qt::Key_Escape:
+        // Abandons the edit, never the window.
+        PutBack(Index);
+        txtData_GotFocus(Index);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMain::LeaveField(int Index, int next)
+{
+    if (next < 0 || next == Index)
+        return;
+    // The field entered already has the focus, but screen readers have not been told yet; told
+    // of its rewrite first, they would take it up silently and never name it.
+    const MutedForScreenReaders entered(txtData[next]);
     txtData_LostFocus(Index);
-    txtData_GotFocus(Index);
-    return true;
-  case Qt::Key_Escape:
-    // Abandons the edit, never the window.
-    PutBack(Index);
-    txtData_GotFocus(Index);
-    return true;
-  default:
-    return false;
-  }
 }
 
-void frmMain::LeaveField(int Index, int next) {
-  if (next < 0 || next == Index)
-    return;
-  // The field entered already has the focus, but screen readers have not been
-  // told yet; told of its rewrite first, they would take it up silently and
-  // never name it.
-  const MutedForScreenReaders entered(txtData[next]);
-  txtData_LostFocus(Index);
+// A drop is an edit: the field it lands in becomes the one being edited, as after a click, so
+// that leaving it commits the drop. The field being edited until then is left for it first,
+// also while another program, the drop's source, has the focus and no focus event comes.
+void frmMain::txtData_DragDrop(int Index)
+{
+    const int editing = fieldIndex(focusWidget());
+    if (editing == Index)
+        return;
+    if (editing >= 0)
+        LeaveField(editing, Index);
+    // Entered already: where the window is not active, its focus comes only later, and the
+    // caret must then stay after the dropped text.
+    enteredField = Index;
+    txtData[Index]->setFocus(Qt::MouseFocusReason);
 }
 
-// A drop is an edit: the field it lands in becomes the one being edited, as
-// after a click, so that leaving it commits the drop. The field being edited
-// until then is left for it first, also while another program, the drop's
-// source, has the focus and no focus event comes.
-void frmMain::txtData_DragDrop(int Index) {
-  const int editing = fieldIndex(focusWidget());
-  if (editing == Index)
-    return;
-  if (editing >= 0)
-    LeaveField(editing, Index);
-  // Entered already: where the window is not active, its focus comes only
-  // later, and the caret must then stay after the dropped text.
-  enteredField = Index;
-  txtData[Index]->setFocus(Qt::MouseFocusReason);
+// The text a control cannot show whole, shown whole where the pointer rests. Not a tool tip
+// set on the control, which screen readers would hear as its description.
+void frmMain::ShowHiddenText(QWidget *control, const QHelpEvent *event)
+{
+    QString hidden;
+    const int Index = fieldIndex(control);
+    const auto size = std::find(sizeLabels.begin(), sizeLabels.end(), control);
+    if (Index >= 0 && !ShowsWhole(txtData[Index]))
+        hidden = txtData[Index]->text();
+    else if (size != sizeLabels.end() && (*size)->text() == TooWide)
+        hidden = wholeSizes[std::size_t(size - sizeLabels.begin())];
+    if (hidden.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), hidden, control);
 }
 
-// The text a control cannot show whole, shown whole where the pointer rests.
-// Not a tool tip set on the control, which screen readers would hear as its
-// description.
-void frmMain::ShowHiddenText(QWidget *control, const QHelpEvent *event) {
-  QString hidden;
-  const int Index = fieldIndex(control);
-  const auto size = std::find(sizeLabels.begin(), sizeLabels.end(), control);
-  if (Index >= 0 && !ShowsWhole(txtData[Index]))
-    hidden = txtData[Index]->text();
-  else if (size != sizeLabels.end() && (*size)->text() == TooWide)
-    hidden = wholeSizes[std::size_t(size - sizeLabels.begin())];
-  if (hidden.isEmpty())
-    QToolTip::hideText();
-  else
-    QToolTip::showText(event->globalPos(), hidden, control);
+int frmMain::fieldIndex(const QObject *object) const
+{
+    for (int Index = 0; Index < FieldCount; ++Index) {
+        if (txtData[Index] == object)
+            return Index;
+    }
+    return -1;
 }
 
-int frmMain::fieldIndex(const QObject *object) const {
-  for (int Index = 0; Index < FieldCount; ++Index) {
-    if (txtData[Index] == object)
-      return Index;
-  }
-  return -1;
+void frmMain::txtData_GotFocus(int Index)
+{
+    enteredField = Index;
+    txtData[Index]->selectAll();
 }
 
-void frmMain::txtData_GotFocus(int Index) {
-  enteredField = Index;
-  txtData[Index]->selectAll();
+void frmMain::txtData_LostFocus(int Index)
+{
+    const commit::Outcome outcome = commit::Decide(Index, txtData[Index]->text(), strPrev[Index]);
+    switch (outcome.action) {
+    case commit::Outcome::Action::Keep:
+        (void)ShowRemembered(Index);
+        return;
+    case commit::Outcome::Action::PutBack:
+        PutBack(Index);
+        return;
+    case commit::Outcome::Action::PutBackWithBeep:
+        Restore(Index);
+        return;
+    case commit::Outcome::Action::Take:
+        curValue = outcome.value;
+        WriteFields();
+        UpdateSizes();
+        return;
+    }
 }
 
-void frmMain::txtData_LostFocus(int Index) {
-  QLineEdit *field = txtData[Index];
-  // The ASCII field's spaces are characters of the value.
-  if (Index != AsciiIndex) {
-    const QString trimmed = withoutOuterSpaces(field->text());
-    if (trimmed != field->text())
-      field->setText(trimmed);
-  }
-  if (field->text() == strPrev[Index])
-    return;
-  CheckInput(Index);
-  if (!ReadField(Index)) {
-    Restore(Index);
-    return;
-  }
-  WriteFields();
-  UpdateSizes();
+void frmMain::WriteFields()
+{
+    const std::array<QString, FieldCount> texts = commit::FieldTexts(curValue);
+    for (int Index = 0; Index < FieldCount; ++Index) {
+        // Setting a text lays it out anew; a field that already shows it is left alone.
+        if (txtData[Index]->text() != texts[Index])
+            txtData[Index]->setText(texts[Index]);
+        showStart(txtData[Index]);
+        // Remember what the field holds, not what was written to it.
+        strPrev[Index] = txtData[Index]->text();
+    }
 }
 
-void frmMain::CheckInput(int Index) {
-  QLineEdit *field = txtData[Index];
-  const FieldRow &row = Fields[Index];
-  if (!row.allowed)
-    return;
-  if (Index == HexIndex) {
-    const QString upper = field->text().toUpper();
-    if (upper != field->text())
-      field->setText(upper);
-  }
-  // A rejected text is put back silently; the commit then goes on with it.
-  const bool plain =
-      Index != DecimalIndex || mdlCode::IsPlainInteger(field->text());
-  if (!plain ||
-      !mdlCode::HasOnlyChars(field->text(), QString::fromUtf16(row.allowed)))
-    PutBack(Index);
-}
-
-bool frmMain::ReadField(int Index) {
-  const QString text = txtData[Index]->text();
-  // Read into a scratch value, so that a failed read leaves the current value
-  // whole.
-  Currency value;
-  if (Index == DecimalIndex) {
-    // The input check lets only plain integers of at most 15 digits through;
-    // they read exactly as a double.
-    bool isNumber = false;
-    const auto decimal = Currency::fromDouble(text.toDouble(&isNumber));
-    if (!isNumber || !decimal)
-      return false;
-    value = *decimal;
-  } else if (!mdlCode::TextToValue(text, value, Fields[Index].radix,
-                                   Fields[Index].asciiMode)) {
-    return false;
-  }
-  if (value >= mdlCode::ValueLimit)
-    return false;
-  curValue = value;
-  return true;
-}
-
-void frmMain::WriteFields() {
-  for (int Index = 0; Index < FieldCount; ++Index) {
-    const FieldRow &row = Fields[Index];
-    const QString text =
-        Index == DecimalIndex
-            ? QString::number(curValue.whole())
-            : mdlCode::ValueToText(curValue, row.radix, row.asciiMode);
-    // Setting a text lays it out anew; a field that already shows it is left
-    // alone.
-    if (txtData[Index]->text() != text)
-      txtData[Index]->setText(text);
+bool frmMain::ShowRemembered(int Index)
+{
+    if (txtData[Index]->text() == strPrev[Index])
+        return false;
+    txtData[Index]->setText(strPrev[Index]);
     showStart(txtData[Index]);
-    // Remember what the field holds, not what was written to it.
-    strPrev[Index] = txtData[Index]->text();
-  }
+    return true;
 }
 
-void frmMain::PutBack(int Index) {
-  if (txtData[Index]->text() == strPrev[Index])
-    return;
-  txtData[Index]->setText(strPrev[Index]);
-  // A beep names nothing, and a silent put-back is not heard at all. Told after
-  // all else the key does, such as moving the focus, so that nothing it causes
-  // talks over it.
-  QTimer::singleShot(0, this, [this, Index] { AnnouncePutBack(Index); });
+void frmMain::PutBack(int Index)
+{
+    // A beep names nothing, and a silent put-back is not heard at all. Told after all else the
+    // key does, such as moving the focus, so that nothing it causes talks over it.
+    if (ShowRemembered(Index))
+        QTimer::singleShot(0, this, [this, Index] { AnnouncePutBack(Index); });
 }
 
-void frmMain::AnnouncePutBack(int Index) {
-  const QString caption = QAccessible::queryAccessibleInterface(txtData[Index])
-                              ->text(QAccessible::Name);
-  QString held = strPrev[Index];
-  if (held.isEmpty())
-    held = QStringLiteral("leeg");
-  else if (Fields[Index].spokenGroup > 0)
-    held = SpokenDigits(held, Fields[Index].spokenGroup);
-  announcer->announce(
-      QStringLiteral("Niet overgenomen. %1 is nu %2.").arg(caption, held));
+void frmMain::AnnouncePutBack(int Index)
+{
+    const QString caption
+        = QAccessible::queryAccessibleInterface(txtData[Index])->text(QAccessible::Name);
+    QString held = strPrev[Index];
+    if (held.isEmpty())
+        held = QStringLiteral("leeg");
+    else if (SpokenGroups[Index] > 0)
+        held = SpokenDigits(held, SpokenGroups[Index]);
+    announcer->announce(QStringLiteral("Niet overgenomen. %1 is nu %2.").arg(caption, held));
 }
 
-void frmMain::Restore(int Index) {
-  PutBack(Index);
-  showStart(txtData[Index]);
-  emit beeped();
+void frmMain::Restore(int Index)
+{
+    PutBack(Index);
+    emit beeped();
 }
 
-void frmMain::UpdateSizes() {
-  const QLocale locale;
-  for (int i = 0; i < SizeCount; ++i) {
-    QLabel *label = sizeLabels[i];
-    double quotient = curValue.toDouble();
-    for (int division = 0; division < Sizes[i].divisions; ++division)
-      quotient /= 1024.0;
-    const QString caption = SizeText(quotient, locale);
-    const bool fits =
-        QFontMetrics(figureFace).horizontalAdvance(caption) <= label->width();
-    label->setText(fits ? caption : TooWide);
-    label->setFont(fits ? figureFace : tooWideFont);
-    // A screen reader gets the whole figure even where the label cannot show
-    // it, and so does the pointer that rests on it.
-    wholeSizes[i] = spokenSize(caption, Sizes[i].unit);
-    label->setAccessibleName(wholeSizes[i]);
-  }
+void frmMain::UpdateSizes()
+{
+    const QLocale locale;
+    for (int i = 0; i < SizeCount; ++i) {
+        QLabel *label = sizeLabels[i];
+        double quotient = curValue.toDouble();
+        for (int division = 0; division < Sizes[i].divisions; ++division)
+            quotient /= 1024.0;
+        const QString caption = SizeText(quotient, locale);
+        const bool fits = QFontMetrics(figureFace).horizontalAdvance(caption) <= label->width();
+        label->setText(fits ? caption : TooWide);
+        label->setFont(fits ? figureFace : tooWideFont);
+        // A screen reader gets the whole figure even where the label cannot show it, and so
+        // does the pointer that rests on it.
+        wholeSizes[i] = spokenSize(caption, Sizes[i].unit);
+        label->setAccessibleName(wholeSizes[i]);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commit.h"
 #include "currency.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class frmMain : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int FieldCount = 5;
+    static constexpr int FieldCount = commit::FieldCount;
     static constexpr int SizeCount = 4;
 
     explicit frmMain(QWidget *parent = nullptr);
@@ -46,10 +47,9 @@ private:
     void txtData_DragDrop(int Index);
     [[nodiscard]] bool txtData_KeyPress(int Index, int key);
     void LeaveField(int Index, int next);
-    void CheckInput(int Index);
-    [[nodiscard]] bool ReadField(int Index);
     void WriteFields();
     void UpdateSizes();
+    [[nodiscard]] bool ShowRemembered(int Index);
     void PutBack(int Index);
     void AnnouncePutBack(int Index);
     void ShowHiddenText(QWidget *control, const QHelpEvent *event);
