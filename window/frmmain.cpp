@@ -135,15 +135,15 @@ void showStart(QLineEdit *field)
     field->setCursorPosition(0);
 }
 
-// The program's main window, not a dialog: typed normal, transient for nothing, and able to be
-// put away beside an editor. Its fixed size keeps maximising off.
+// Typed normal, transient for nothing, and able to be put away beside an editor. Its fixed size
+// keeps maximising off.
 constexpr Qt::WindowFlags MainWindowFlags = Qt::Window | Qt::WindowTitleHint
     | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
-    : QDialog(parent, MainWindowFlags)
+    : QWidget(parent, MainWindowFlags)
 {
     // Before anything that tells screen readers of the window: Qt keeps the first view it makes.
     InstallAccessibleViews();
@@ -216,16 +216,13 @@ frmMain::frmMain(QWidget *parent)
 // window managers keep a position given this way, and one corrected after the window appears
 // would make it jump. The window's own screen is no guide: not yet shown, it stands at 0,0.
 // A window manager that cannot tell its frame beforehand is left to place the window itself, as
-// it places any other; given no position, QDialog would guess a frame and place the window by
-// that.
+// it places any other.
 void frmMain::CentreOnWorkArea()
 {
     winId();
     const std::optional<QMargins> frame = FrameExtents(windowHandle());
-    if (!frame) {
-        setAttribute(Qt::WA_Moved);
+    if (!frame)
         return;
-    }
     const QRect workArea = ScreenInUse()->availableGeometry();
     setGeometry(QRect(CentredClientPosition(workArea, size(), *frame), size()));
 }
@@ -245,7 +242,7 @@ void frmMain::Form_Load()
 // Without a window manager nothing else gives the window the keyboard.
 void frmMain::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    QWidget::showEvent(event);
     activateWindow();
 }
 
@@ -254,7 +251,7 @@ void frmMain::showEvent(QShowEvent *event)
 // gives back by itself.
 void frmMain::changeEvent(QEvent *event)
 {
-    QDialog::changeEvent(event);
+    QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange
         && windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         QTimer::singleShot(0, this, [this] {
@@ -271,7 +268,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     }
     const int Index = fieldIndex(watched);
     if (Index < 0)
-        return QDialog::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         // Only a field entered from another one starts afresh. Back from another program or

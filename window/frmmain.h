@@ -3,9 +3,9 @@
 #include "commit.h"
 #include "currency.h"
 
-#include <QDialog>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 
@@ -17,7 +17,7 @@ class QLineEdit;
 /// The converter: one value shown in five notations and as four byte sizes. A field that is
 /// left for another field, or in which Return is pressed, is read in its own notation and every
 /// field is rewritten from it; Escape puts back what the field held.
-class frmMain : public QDialog
+class frmMain : public QWidget
 {
     Q_OBJECT
 

@@ -182,7 +182,7 @@ QAccessibleInterface *viewFor(const QString &className, QObject *object)
 {
     if (className == u"QLineEdit")
         return new FieldView(static_cast<QLineEdit *>(object));
-    // Qt shows every QDialog as a dialog; this one is the program's main window.
+    // Qt gives a plain top-level widget the role of a client area; this is the program's window.
     if (className == u"frmMain")
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == u"Announcer")
