@@ -135,11 +135,11 @@ void bench_Commit::checks()
 
 void bench_Commit::sizeText()
 {
-    const QLocale locale("nl_NL");
+    const NumberSymbols dutch { QStringLiteral("."), QStringLiteral(",") };
     QString text;
     QBENCHMARK
     {
-        text = SizeText(281474976710655 / 1024.0, locale);
+        text = SizeText(281474976710655 / 1024.0, dutch);
     }
 }
 

@@ -2,6 +2,16 @@
 # platform is chosen, the digits as espeak-ng speaks them, the real window on X11 and Wayland,
 # screen readers and the package.
 zandrik_test(tst_codepage numtext)
+# The user's number format is the C library's: the window tests set it with locales made into the
+# build's own LOCPATH, so that none has to be installed on the machine.
+zandrik_test(tst_numberformat window)
+set(locales ${CMAKE_CURRENT_BINARY_DIR}/locales)
+add_test(NAME locales COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/makelocales.sh ${locales}
+                              nl_NL en_US de_DE de_CH fr_FR fr_CA pt_BR hi_IN ar_EG fa_IR he_IL ja_JP)
+set_tests_properties(locales PROPERTIES FIXTURES_SETUP locales LABELS offscreen)
+foreach(test tst_frmmain tst_session tst_numberformat)
+  target_sources(${test} PRIVATE numberformat.h numberformat_posix.cpp)
+endforeach()
 zandrik_test(tst_spokendigits window)
 # The window on a desktop set to full hinting, which rounds each glyph's width to whole pixels.
 add_test(NAME tst_frmmain-full-hinting
@@ -76,3 +86,10 @@ add_test(NAME install-deps COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/installdeps.sh
 # The same commit gives the same .deb, whatever a build must not depend on.
 add_test(NAME reproducible COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(reproducible PROPERTIES TIMEOUT 1200)
+
+# Every test that sets the number format, or runs one that does.
+set(in_number_formats tst_frmmain tst_frmmain-whole-values-at-1.25 tst_frmmain-whole-values-at-1.5
+                      tst_frmmain-whole-values-at-2 tst_frmmain-full-hinting tst_session
+                      tst_numberformat frmmain-screen-reader-events)
+set_tests_properties(${in_number_formats} PROPERTIES FIXTURES_REQUIRED locales)
+set_property(TEST ${in_number_formats} APPEND PROPERTY ENVIRONMENT LOCPATH=${locales})

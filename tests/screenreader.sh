@@ -59,13 +59,14 @@ if others=$(pgrep -u "$(id -u)" -x orca); then
   echo "SKIP: Orca already runs for this user (pid ${others//$'\n'/, })"
   exit 77
 fi
-# Orca in the language asked for; the window speaks Dutch. Its locale is made here, so that none
-# has to be installed on the machine.
+# Orca in the language asked for; the window speaks Dutch and writes its figures in the Dutch
+# number format. Their locales are made here, so that none has to be installed on the machine.
 mkdir "$work/locales"
-if [ "$orca_locale" != C.UTF-8 ]; then
-  localedef -i "${orca_locale%.*}" -f UTF-8 "$work/locales/$orca_locale" 2>/dev/null || true
-  [ -e "$work/locales/$orca_locale" ] || fail "could not make the locale $orca_locale"
-fi
+for locale in "$orca_locale" nl_NL.UTF-8; do
+  [ "$locale" != C.UTF-8 ] && [ ! -e "$work/locales/$locale" ] || continue
+  localedef -i "${locale%.*}" -f UTF-8 "$work/locales/$locale" 2>/dev/null || true
+  [ -e "$work/locales/$locale" ] || fail "could not make the locale $locale"
+done
 LOCPATH=$work/locales ORCA_LOG=$log PYTHONPATH=$work/python LANG=$orca_locale LC_ALL=$orca_locale \
   orca --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
@@ -108,7 +109,7 @@ for _ in $(seq 300); do [[ $(heard 1) == *"$ready"* ]] && break; sleep 0.1; done
 # it is heard from its start.
 start=$(($(stat -c %s "$log") + 1))
 [ "$late_bus" != late-bus ] || kill -STOP "$SCREENREADERBUS_LAUNCHER"
-LANG=nl_NL.UTF-8 LC_ALL= "$app" >"$work/app.out" 2>&1 &
+LOCPATH=$work/locales LANG=nl_NL.UTF-8 LC_ALL= "$app" >"$work/app.out" 2>&1 &
 app_pid=$!
 pids+=($!)
 window=$(shown Zandrik)

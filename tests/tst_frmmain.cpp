@@ -2,6 +2,8 @@
 #include "contextmenu.h"
 #include "faces.h"
 #include "frmmain.h"
+#include "numberformat.h"
+#include "platform/numbersymbols.h"
 #include "qttranslation.h"
 #include "sizetext.h"
 #include "texts.h"
@@ -173,9 +175,11 @@ private:
     void leave(Way way, int to);
     void commitSixtyFive();
     void activate(QWidget *other);
+    void useNumberFormat(const QByteArray &locale);
 
     std::unique_ptr<frmMain> window;
     std::unique_ptr<QSignalSpy> beeps;
+    std::unique_ptr<UsersNumberFormat> numberFormat;
 };
 
 QLineEdit *tst_frmMain::field(int Index) const
@@ -264,7 +268,7 @@ void tst_frmMain::leave(Way way, int to)
 // The fixture of the tests that edit a committed value: decimal 65 (A), with Dutch sizes.
 void tst_frmMain::commitSixtyFive()
 {
-    QLocale::setDefault(QLocale("nl_NL"));
+    useNumberFormat("nl_NL");
     enter(2);
     type("65");
     leave(Way::Tab, 3);
@@ -280,6 +284,14 @@ void tst_frmMain::activate(QWidget *other)
     QVERIFY(QTest::qWaitForWindowActive(other));
 }
 
+// The user's number format for the rest of the test.
+void tst_frmMain::useNumberFormat(const QByteArray &locale)
+{
+    numberFormat.reset();
+    numberFormat = std::make_unique<UsersNumberFormat>(locale.constData());
+    QVERIFY2(numberFormat->made(), "no locale " + locale + " (ctest makes it)");
+}
+
 void tst_frmMain::init()
 {
     window = std::make_unique<frmMain>();
@@ -293,7 +305,7 @@ void tst_frmMain::cleanup()
 {
     beeps.reset();
     window.reset();
-    QLocale::setDefault(QLocale::system());
+    numberFormat.reset();
 }
 
 void tst_frmMain::opensWithItsStartState()
@@ -317,7 +329,7 @@ void tst_frmMain::opensWithItsStartState()
     QCOMPARE(rememberedTexts(), StartFields);
     QCOMPARE(focused(), field(0));
     QCOMPARE(field(0)->selectedText(), "0");
-    QCOMPARE(sizeTexts(), QStringList(4, SizeText(0, QLocale())));
+    QCOMPARE(sizeTexts(), QStringList(4, SizeText(0, UserNumberSymbols())));
     QCOMPARE(beeps->count(), 0);
 }
 
@@ -339,7 +351,7 @@ void tst_frmMain::placesEveryControl_data()
     QTest::newRow("lblAscii") << "lblAscii" << QRect(8, 104, 73, 17) << "&ASCII";
     QTest::newRow("txtData4") << "txtData4" << QRect(96, 104, 89, 19) << "";
     // The size labels start at zero in the user's number format.
-    const QString zero = SizeText(0, QLocale());
+    const QString zero = SizeText(0, UserNumberSymbols());
     QTest::newRow("lblkb") << "lblkb" << QRect(216, 32, 57, 17) << zero;
     QTest::newRow("lblkbL") << "lblkbL" << QRect(280, 32, 25, 17) << " kb";
     QTest::newRow("lblMb") << "lblMb" << QRect(216, 56, 57, 17) << zero;
@@ -391,8 +403,7 @@ void tst_frmMain::screenReadersHearCaptionsAndWholeSizes()
     for (int Index = 0; Index < frmMain::FieldCount; ++Index)
         QCOMPARE(spoken(field(Index)), Captions[Index]);
 
-    QLocale::setDefault(QLocale("nl_NL"));
-    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    useNumberFormat("nl_NL");
     auto *lblkb = window->findChild<QLabel *>("lblkb");
     QCOMPARE(spoken(lblkb), lblkb->text() + " kb");
     enter(3);
@@ -527,7 +538,7 @@ void tst_frmMain::foreignTextIsPutBackSilently()
     QFETCH(int, Index);
     QFETCH(QString, text);
 
-    QLocale::setDefault(QLocale("nl_NL"));
+    useNumberFormat("nl_NL");
     if (!before.isEmpty()) {
         enter(2);
         type(before);
@@ -577,8 +588,7 @@ void tst_frmMain::sizes()
     QFETCH(QString, decimal);
     QFETCH(QStringList, sizes);
 
-    QLocale::setDefault(QLocale(locale));
-    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    useNumberFormat(locale.toLatin1());
 
     enter(2);
     type(decimal);
@@ -617,8 +627,7 @@ void tst_frmMain::sizeCaptionAsWideAsItsLabelStays()
     QFETCH(qint64, value);
     QFETCH(QString, caption);
 
-    QLocale::setDefault(QLocale("nl_NL"));
-    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    useNumberFormat("nl_NL");
     auto *size = window->findChild<QLabel *>(label);
     const int width = size->fontMetrics().horizontalAdvance(caption);
 
@@ -982,7 +991,7 @@ void tst_frmMain::startFiguresInTheUsersNumberFormat()
     QFETCH(QString, locale);
     QFETCH(QString, zero);
 
-    QLocale::setDefault(QLocale(locale));
+    useNumberFormat(locale.toLatin1());
     window = std::make_unique<frmMain>();
     QCOMPARE(sizeTexts(), QStringList(4, zero));
     const QString kb = QAccessible::queryAccessibleInterface(window->findChild<QLabel *>("lblkb"))
@@ -1102,7 +1111,7 @@ void tst_frmMain::hoverShowsWhatIsHidden()
     QFETCH(QString, typed);
     QFETCH(QString, tip);
 
-    QLocale::setDefault(QLocale("nl_NL"));
+    useNumberFormat("nl_NL");
     enter(3);
     type(hex);
     leave(Way::Tab, 4);

@@ -5,6 +5,8 @@
 #include "codepage.h"
 #include "contextmenu.h"
 #include "frmmain.h"
+#include "numberformat.h"
+#include "platform/numbersymbols.h"
 #include "sizetext.h"
 
 #include <QAccessible>
@@ -198,8 +200,8 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
     const quint64 seed = qEnvironmentVariableIsSet("ZANDRIK_SESSION_SEED")
         ? qEnvironmentVariable("ZANDRIK_SESSION_SEED").toULongLong()
         : 20261212;
-    QLocale::setDefault(QLocale("nl_NL"));
-    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const UsersNumberFormat format("nl_NL");
+    QVERIFY2(format.made(), "no locale nl_NL (ctest makes it)");
 
     frmMain window;
     QSignalSpy beeps(&window, &frmMain::beeped);
@@ -411,7 +413,7 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
             double quotient = double(value);
             for (int i = 0; i < 4; ++i) {
                 quotient /= 1024.0;
-                const QString figure = SizeText(quotient, QLocale());
+                const QString figure = SizeText(quotient, UserNumberSymbols());
                 const QString size = after.sizes[2 * i];
                 if (!require(after.sizes[2 * i + 1] == figure + u' ' + QString::fromUtf16(Units[i])
                             && (size == figure || size == QStringLiteral("########")),

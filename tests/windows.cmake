@@ -2,6 +2,10 @@
 # under Wine (wine.sh, CMake's emulator), which finds Qt's DLLs and the compiler's runtime
 # through WINEPATH; where this machine has no Wine, each is skipped and says why.
 zandrik_test(tst_codepage_ansi numtext)
+# The user's number format is Qt's, from the regional settings.
+foreach(test tst_frmmain tst_session)
+  target_sources(${test} PRIVATE numberformat.h numberformat_windows.cpp)
+endforeach()
 
 set(bellwatch "" CACHE FILEPATH "The Linux build's bellwatch, which hears the X bell Wine rings")
 add_test(NAME windows

@@ -31,6 +31,7 @@
 #include "placement.h"
 #include "platform/frameextents.h"
 #include "platform/normalstate.h"
+#include "platform/numbersymbols.h"
 #include "sizetext.h"
 #include "wholetext.h"
 
@@ -451,13 +452,13 @@ void frmMain::Restore(int Index)
 
 void frmMain::UpdateSizes()
 {
-    const QLocale locale;
+    const NumberSymbols symbols = UserNumberSymbols();
     for (int i = 0; i < SizeCount; ++i) {
         QLabel *label = sizeLabels[i];
         double quotient = curValue.toDouble();
         for (int division = 0; division < Sizes[i].divisions; ++division)
             quotient /= 1024.0;
-        const QString caption = SizeText(quotient, locale);
+        const QString caption = SizeText(quotient, symbols);
         const bool fits = QFontMetrics(figureFace).horizontalAdvance(caption) <= label->width();
         label->setText(fits ? caption : TooWide);
         label->setFont(fits ? figureFace : tooWideFont);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-QString SizeText(double quotient, const QLocale &locale)
+QString SizeText(double quotient, const NumberSymbols &symbols)
 {
     // Splitting off the whole part keeps the tenths exact: a byte count over a power of 1024
     // has a fraction of at most 40 bits, which times ten still fits a double.
@@ -13,12 +13,11 @@ QString SizeText(double quotient, const QLocale &locale)
     const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
 
     const QString digits = QString::number(magnitude / 10);
-    const QString group = locale.groupSeparator();
     QString text = tenths < 0 ? QStringLiteral("-") : QString();
     for (qsizetype i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += group;
+            text += symbols.group;
         text += digits[i];
     }
-    return text + locale.decimalPoint() + QString::number(magnitude % 10);
+    return text + symbols.decimal + QString::number(magnitude % 10);
 }

@@ -1,5 +1,6 @@
-# The system's packages bring both faces.
-target_sources(window PRIVATE platform/bundledfaces_none.cpp platform/normalstate_wayland.cpp)
+# The system's packages bring both faces; the number format is the C library's.
+target_sources(window PRIVATE platform/bundledfaces_none.cpp platform/normalstate_wayland.cpp
+                              platform/numbersymbols_posix.cpp)
 
 # Qt's platform interface hands out the window's Wayland objects. Before Qt 6.10 its target
 # comes with Gui; since, it is a package of its own.

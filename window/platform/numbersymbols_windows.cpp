@@ -1,0 +1,10 @@
+#include "platform/numbersymbols.h"
+
+#include <QLocale>
+
+// Qt's system locale on Windows is the user's regional settings, custom symbols included.
+NumberSymbols UserNumberSymbols()
+{
+    const QLocale locale;
+    return { locale.groupSeparator(), locale.decimalPoint() };
+}
