@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# install-deps as a normal user: what reaches apt-get through sudo, which resets the environment.
-# Every command it runs is a stub here, so nothing is installed.
+# install-deps as a normal user on a machine that has nothing: what reaches apt-get through sudo,
+# which resets the environment, for each command's set. Every command it runs is a stub here, so
+# nothing is installed.
 # Usage: installdeps.sh INSTALL_DEPS
 set -euo pipefail
 script=$1
@@ -17,21 +18,40 @@ stub dpkg-query 'exit 1'
 stub sudo 'exec env -i PATH="$PATH" "$@"'
 stub apt-get "echo \"\$DEBIAN_FRONTEND \$*\" >>$stubs/apt-get.log"
 
-PATH="$stubs:$PATH" bash "$script" >/dev/null
-install=$(grep ' install ' "$stubs/apt-get.log") || fail "no install: $(cat "$stubs/apt-get.log")"
-[ "${install%% *}" = noninteractive ] || fail "apt-get ran without DEBIAN_FRONTEND: $install"
-echo "ok - DEBIAN_FRONTEND=noninteractive reaches apt-get through sudo"
-grep -qw file <<<"$install" || fail "file is not installed: $install"
-echo "ok - installs file, which the .deb's library dependencies need"
-grep -q 'DPkg::Lock::Timeout=' <<<"$install" || fail "fails at once on another apt at work: $install"
-echo "ok - waits for another apt at work"
-grep -qE '(^| )pulseaudio( |$)' <<<"$install" || fail "pulseaudio is not installed: $install"
-echo "ok - installs PulseAudio for the test that hears the beep"
+installed() { # set and extra packages: what apt-get is asked to install, with its options
+  rm -f "$stubs/apt-get.log"
+  PATH="$stubs:$PATH" bash "$script" "$@" >/dev/null
+  grep ' install ' "$stubs/apt-get.log" || fail "no install for $*: $(cat "$stubs/apt-get.log")"
+}
+has() { [[ " $1 " == *" $2 "* ]]; }
+
+# Each command's set: what it needs, and none of what only another needs.
+while read -r set needs without; do
+  install=$(installed "$set")
+  [ "${install%% *}" = noninteractive ] || fail "$set: apt-get ran without DEBIAN_FRONTEND"
+  has "$install" -o && has "$install" DPkg::Lock::Timeout=600 \
+    || fail "$set: fails at once on another apt at work: $install"
+  for package in ${needs//,/ }; do
+    has "$install" "$package" || fail "$set does not install $package: $install"
+  done
+  [ "$without" = - ] && without=""
+  for package in ${without//,/ }; do
+    has "$install" "$package" && fail "$set installs $package, which it does not need"
+  done
+  echo "ok - $set installs ${needs//,/ }${without:+, and none of ${without//,/ }}"
+done <<'ROWS'
+run     cmake,g++,qt6-base-dev,qt6-wayland,fonts-urw-base35          clang,xvfb,orca,lintian,pulseaudio,file,g++-mingw-w64-x86-64-posix,locales
+package qt6-base-dev,dpkg-dev,file                                   clang,xvfb,orca,lintian,pulseaudio,g++-mingw-w64-x86-64-posix
+windows qt6-base-dev,dpkg-dev,g++-mingw-w64-x86-64-posix,xz-utils    clang,xvfb,orca,lintian,pulseaudio
+test    qt6-base-dev,file,g++-mingw-w64-x86-64-posix,clang,locales,xvfb,orca,lintian,pulseaudio -
+ROWS
+
+has "$(installed windows wine)" wine || fail "windows does not install what it is given"
+echo "ok - a command adds packages of its own to its set"
+if PATH="$stubs:$PATH" bash "$script" >/dev/null 2>&1; then fail "ran without a set"; fi
+echo "ok - refuses to guess a set"
 
 # Where PipeWire serves the sound, PulseAudio would take its place.
 stub dpkg-query '[ "$3" = pipewire-pulse ] && echo "install ok installed"; exit 0'
-rm "$stubs/apt-get.log"
-PATH="$stubs:$PATH" bash "$script" >/dev/null
-install=$(grep ' install ' "$stubs/apt-get.log")
-grep -qE '(^| )pulseaudio( |$)' <<<"$install" && fail "PulseAudio replaces PipeWire: $install"
+has "$(installed test)" pulseaudio && fail "PulseAudio replaces PipeWire"
 echo "ok - leaves PipeWire in place"
