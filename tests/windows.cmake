@@ -8,12 +8,17 @@ foreach(test tst_frmmain tst_session)
 endforeach()
 
 set(bellwatch "" CACHE FILEPATH "The Linux build's bellwatch, which hears the X bell Wine rings")
+if(NOT EXISTS "${bellwatch}")
+  message(WARNING "No bellwatch at '${bellwatch}': the zip's window test will be skipped until "
+                  "the Linux ci build has made it (cmake --build --preset ci).")
+endif()
 add_test(NAME windows
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowswindow.sh
                  ${PROJECT_BINARY_DIR}/${zip_name}.zip ${bellwatch})
 set_tests_properties(windows PROPERTIES TIMEOUT 180)
 
+# They share the build's Wine prefix, whose server each run ends as it finishes: one at a time.
 get_property(tests DIRECTORY PROPERTY TESTS)
-set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK wineprefix)
 set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT
              "WINEPATH=Z:${QT6_INSTALL_PREFIX}/bin\\;Z:${PROJECT_BINARY_DIR}/app/runtime")
