@@ -63,13 +63,16 @@ foreach(language en nl)
   add_test(NAME screenreader-${language}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh
                    ${CMAKE_CURRENT_SOURCE_DIR}/screenreader.sh $<TARGET_FILE:zandrik> ${language})
-  set_tests_properties(screenreader-${language} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+  set_tests_properties(screenreader-${language} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
+                                                           RESOURCE_LOCK orca)
 endforeach()
 # Heard from the start where the accessibility bus answers only after the window has the focus.
 add_test(NAME screenreader-late-bus
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh
                  ${CMAKE_CURRENT_SOURCE_DIR}/screenreader.sh $<TARGET_FILE:zandrik> en late-bus)
-set_tests_properties(screenreader-late-bus PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+# Orca runs once per user: the tests that start it take turns.
+set_tests_properties(screenreader-late-bus PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+                                                      RESOURCE_LOCK orca)
 
 # The installed desktop files pass their validators, and the package holds what it should.
 add_test(NAME desktop-entry COMMAND desktop-file-validate

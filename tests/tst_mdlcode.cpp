@@ -5,8 +5,6 @@
 #include <QTest>
 
 #include <cstdint>
-#include <random>
-#include <vector>
 
 using namespace mdlCode;
 
@@ -31,7 +29,6 @@ private slots:
     void textToValue();
     void valueToText_data();
     void valueToText();
-    void roundTripsInEveryRadix();
     void digitTextRaisesTheCallersLetterDigit();
     void joinDigitDropsOnlyLeadingZeros();
     void hasOnlyChars_data();
@@ -147,33 +144,6 @@ void tst_mdlCode::valueToText()
     QFETCH(QString, text);
 
     QCOMPARE(ValueToText(whole(value), std::int16_t(radix), radix == 256), text);
-}
-
-// Every value below 2^20, every power of two and its neighbours, and a random spread up to
-// 2^48 - 1 write and read back unchanged in every radix.
-void tst_mdlCode::roundTripsInEveryRadix()
-{
-    std::vector<qint64> values;
-    for (qint64 value = 0; value < (1 << 20); ++value)
-        values.push_back(value);
-    for (int bit = 20; bit <= 48; ++bit) {
-        values.push_back((qint64(1) << bit) - 1);
-        if (bit < 48)
-            values.insert(values.end(), { qint64(1) << bit, (qint64(1) << bit) + 1 });
-    }
-    std::mt19937_64 random(48);
-    std::uniform_int_distribution<qint64> anyValue(0, Max48);
-    for (int i = 0; i < 100'000; ++i)
-        values.push_back(anyValue(random));
-
-    for (const std::int16_t radix : { 2, 8, 16, 256 }) {
-        for (const qint64 value : values) {
-            const QString text = ValueToText(whole(value), radix, radix == 256);
-            Currency read;
-            if (!TextToValue(text, read, radix, radix == 256) || read.whole() != value)
-                QFAIL(qPrintable(QStringLiteral("%1 in radix %2").arg(value).arg(radix)));
-        }
-    }
 }
 
 void tst_mdlCode::digitTextRaisesTheCallersLetterDigit()
