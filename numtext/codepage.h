@@ -6,9 +6,10 @@
 #include <optional>
 
 // The single-byte code page of the ASCII field: Windows-1252, on Windows the system's ANSI code
-// page where that is single-byte. A byte the page leaves unassigned (in Windows-1252 0x81, 0x8D,
-// 0x8F, 0x90 and 0x9D) is given the control character of the same number, so that every byte
-// has exactly one character and every such character one byte.
+// page where that is single-byte. A byte the page leaves unassigned is given a character that is
+// no letter of any page, as Windows gives it: in Windows-1252 (0x81, 0x8D, 0x8F, 0x90, 0x9D) the
+// control character of the same number. So every byte has exactly one character and every such
+// character one byte.
 
 /// The character of byte b.
 QChar CodePageChar(std::uint8_t b);

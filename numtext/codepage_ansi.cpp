@@ -7,13 +7,15 @@ std::optional<CodePageTable> SingleByteCodePage(unsigned codePage)
     CPINFO info;
     if (!GetCPInfo(codePage, &info) || info.MaxCharSize != 1)
         return std::nullopt;
+    // Without the error flag Windows gives a byte the page leaves unassigned the control character
+    // of the same number (0x80-0x9F) or one of the private use area (above), never a letter:
+    // another page's letter pasted in then cannot pass for that byte.
     CodePageTable table;
     for (unsigned b = 0; b < table.size(); ++b) {
         const char byte = char(b);
         wchar_t character = 0;
-        const bool assigned
-            = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, &byte, 1, &character, 1) == 1;
-        table[b] = assigned ? char16_t(character) : char16_t(b);
+        const bool converted = MultiByteToWideChar(codePage, 0, &byte, 1, &character, 1) == 1;
+        table[b] = converted ? char16_t(character) : char16_t(b);
     }
     return table;
 }

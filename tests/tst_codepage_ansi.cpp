@@ -1,6 +1,7 @@
 #include "codepage.h"
 #include "codepage_ansi.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <windows.h>
@@ -12,6 +13,8 @@ class tst_CodePageAnsi : public QObject
 private slots:
     void singleBytePagesGoBothWays_data();
     void singleBytePagesGoBothWays();
+    void unassignedBytesAreNoPagesLetter_data();
+    void unassignedBytesAreNoPagesLetter();
     void pagesOfMoreBytesAreNotTaken();
     void windows1252IsWindowsOwn();
     void fieldTakesTheSystemsAnsiPage();
@@ -48,6 +51,62 @@ void tst_CodePageAnsi::singleBytePagesGoBothWays()
     QList<char16_t> characters(table->begin(), table->end());
     std::sort(characters.begin(), characters.end());
     QVERIFY(std::adjacent_find(characters.begin(), characters.end()) == characters.end());
+}
+
+namespace {
+
+constexpr unsigned SingleBytePages[]
+    = { 874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258 };
+
+// The character Windows gives byte b of page, where it assigns one.
+std::optional<char16_t> assigned(unsigned page, std::uint8_t b)
+{
+    const char byte = char(b);
+    wchar_t character = 0;
+    if (MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, &byte, 1, &character, 1) != 1)
+        return std::nullopt;
+    return char16_t(character);
+}
+
+} // namespace
+
+void tst_CodePageAnsi::unassignedBytesAreNoPagesLetter_data()
+{
+    QTest::addColumn<unsigned>("page");
+    for (const unsigned page : SingleBytePages)
+        QTest::addRow("%u", page) << page;
+}
+
+// A byte the page leaves unassigned shows as a character that no page assigns to any byte, so
+// that no letter typed or pasted in, of this page or another, reads as it. Windows-1252's five
+// keep the control characters of their numbers.
+void tst_CodePageAnsi::unassignedBytesAreNoPagesLetter()
+{
+    QFETCH(unsigned, page);
+    QSet<char16_t> lettersOfAnyPage;
+    for (const unsigned other : SingleBytePages) {
+        for (unsigned b = 0; b < 256; ++b) {
+            if (const auto character = assigned(other, std::uint8_t(b)))
+                lettersOfAnyPage.insert(*character);
+        }
+    }
+    const CodePageTable table = *SingleByteCodePage(page);
+    for (unsigned b = 0; b < 256; ++b) {
+        const std::optional<char16_t> own = assigned(page, std::uint8_t(b));
+        if (own) {
+            QCOMPARE(table[b], *own);
+            continue;
+        }
+        const char16_t shown = table[b];
+        QVERIFY2(!lettersOfAnyPage.contains(shown) && !QChar(shown).isLetter(),
+            qPrintable(QStringLiteral("byte %1 shows U+%2")
+                           .arg(b, 2, 16, QLatin1Char('0'))
+                           .arg(shown, 4, 16, QLatin1Char('0'))));
+    }
+    if (page == 1252) {
+        for (const std::uint8_t unassigned : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
+            QCOMPARE(table[unassigned], char16_t(unassigned));
+    }
 }
 
 void tst_CodePageAnsi::pagesOfMoreBytesAreNotTaken()
