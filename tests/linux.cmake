@@ -82,6 +82,10 @@ add_test(NAME metainfo COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/metainfo.sh
 add_test(NAME package COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(package PROPERTIES TIMEOUT 300)
 
+# Qt's Windows build into a cache that two runs share, with stubs in place of the build.
+add_test(NAME qt-windows-cache COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/qtwindowscache.sh
+                                       ${PROJECT_SOURCE_DIR}/scripts/qt-windows)
+
 # What the set-up script hands to apt-get, with stubs in place of sudo and apt-get.
 add_test(NAME install-deps COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/installdeps.sh
                                    ${PROJECT_SOURCE_DIR}/scripts/install-deps)
