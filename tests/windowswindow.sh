@@ -26,6 +26,26 @@ mkdir -p "$folder"
 program=$(echo "$folder"/*/zandrik.exe)
 [ -f "$program" ] || fail "no zandrik.exe in the zip"
 
+# What a Windows reader opens: a read-me and the licences, as .txt with CRLF line ends.
+top=$(dirname "$program")
+[ -f "$top/README.txt" ] && [ -f "$top/LICENSE.txt" ] || fail "no README.txt or LICENSE.txt"
+while IFS= read -r -d '' text; do
+  [ "$(grep -c $'\r$' "$text")" = "$(wc -l <"$text")" ] || fail "${text#"$top"/} has LF line ends"
+done < <(find "$top" -type f \( -name '*.txt' \) -print0)
+untyped=$(find "$top" -type f ! -name '*.*' -printf '%P ')
+[ -z "$untyped" ] || fail "files without a type Windows opens them by: $untyped"
+echo "ok - a read-me and the licences as .txt with CRLF line ends"
+# Each reader takes its whole input: grep -q would stop early and fail the pipe under pipefail.
+[ "$(strings -e l "$program" | grep -c '^LegalCopyright$')" -ge 1 ] \
+  || fail "no LegalCopyright in the version"
+echo "ok - the version resource names the copyright"
+while IFS= read -r -d '' binary; do
+  [ -z "$(x86_64-w64-mingw32-objdump -h "$binary" | awk '$2 ~ /^\.debug/')" ] \
+    && [ "$(x86_64-w64-mingw32-objdump -t "$binary" | grep -c 'no symbols')" = 1 ] \
+    || fail "${binary#"$top"/} keeps its symbols"
+done < <(find "$top" -type f \( -name '*.dll' -o -name '*.exe' \) -print0)
+echo "ok - the program and its DLLs without symbols"
+
 start_xvfb
 use_wine_prefix "$(dirname "$zip")/wine"
 "$bellwatch" >"$work/bells" &

@@ -9,7 +9,7 @@ set(faces /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
 # Beside the program and the tests in the build, and in the zip, each with its licence.
 file(COPY ${faces} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts)
 install(FILES ${faces} DESTINATION fonts)
-install(FILES /usr/share/doc/fonts-dejavu-extra/copyright DESTINATION fonts
-        RENAME DejaVuSansCondensed.copyright.txt)
-install(FILES /usr/share/doc/fonts-urw-base35/copyright DESTINATION fonts
-        RENAME NimbusSansNarrow.copyright.txt)
+zandrik_install_text(/usr/share/doc/fonts-dejavu-extra/copyright
+                     DejaVuSansCondensed-copyright.txt fonts)
+zandrik_install_text(/usr/share/doc/fonts-urw-base35/copyright NimbusSansNarrow-copyright.txt
+                     fonts)
