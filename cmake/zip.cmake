@@ -1,11 +1,13 @@
-# A zip that runs where it is unpacked, nothing installed: the program in a folder of its own.
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME zandrik)
-# Named apart: CPack's source package settings overwrite CPACK_PACKAGE_FILE_NAME.
+# The zip and the installer are packed by scripts/windows from the installed files, named so.
 set(zip_name zandrik-${PROJECT_VERSION}-windows-x64)
-set(CPACK_PACKAGE_FILE_NAME ${zip_name})
-# The program goes in without its symbols, as the DLLs beside it do.
-set(CPACK_STRIP_FILES ON)
+
+# The compiler's runtime DLLs, which the program, Qt and the tests need beside them.
+set(zandrik_runtime)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  list(APPEND zandrik_runtime ${found})
+endforeach()
 
 # Installs the text file source as name in destination, as a Windows reader opens it: a .txt
 # with CRLF line ends.

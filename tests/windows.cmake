@@ -16,9 +16,25 @@ add_test(NAME windows
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowswindow.sh
                  ${PROJECT_BINARY_DIR}/${zip_name}.zip ${bellwatch})
 set_tests_properties(windows PROPERTIES TIMEOUT 180)
+# The installer under Wine's msiexec: install, run, upgrade, uninstall.
+add_test(NAME windows-installer
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowsinstaller.sh ${PROJECT_SOURCE_DIR}
+                 ${PROJECT_BINARY_DIR})
+set_tests_properties(windows-installer PROPERTIES TIMEOUT 180)
+# The same commit gives the same zip and installer.
+add_test(NAME windows-reproducible
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowsreproducible.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(windows-reproducible PROPERTIES TIMEOUT 1800)
 
 # They share the build's Wine prefix, whose server each run ends as it finishes: one at a time.
 get_property(tests DIRECTORY PROPERTY TESTS)
 set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK wineprefix)
+set(runtime_folders)
+foreach(dll ${zandrik_runtime})
+  get_filename_component(folder ${dll} DIRECTORY)
+  list(APPEND runtime_folders "Z:${folder}")
+endforeach()
+list(REMOVE_DUPLICATES runtime_folders)
+list(JOIN runtime_folders "\\;" runtime_path)
 set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT
-             "WINEPATH=Z:${QT6_INSTALL_PREFIX}/bin\\;Z:${PROJECT_BINARY_DIR}/app/runtime")
+             "WINEPATH=Z:${QT6_INSTALL_PREFIX}/bin\\;${runtime_path}")
