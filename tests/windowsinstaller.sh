@@ -80,11 +80,9 @@ wineserver -w
 
 # A later version, packed as scripts/windows packs this one, replaces it in place.
 later=${version%.*}.$((${version##*.} + 1))
-# (wixl takes its paths relative to where it runs.)
-stage=$(realpath --relative-to="$source_dir" "$build/stage")
-(cd "$source_dir" && wixl -a x64 -D Win64=yes -D Src="$stage/zandrik-$version-windows-x64" \
-  -D Version="$later" -D ProductCode=6a2d4c1e-0b7f-5e93-8c41-2f9e7d3b5a60 \
-  -D Icon=icons/zandrik.ico -o "$work/later.msi" cmake/zandrik.wxs "$stage/files.wxs" 2>/dev/null)
+(cd "$build/stage" && wixl -a x64 -D Src="zandrik-$version-windows-x64" -D Version="$later" \
+  -D ProductCode=6a2d4c1e-0b7f-5e93-8c41-2f9e7d3b5a60 -D Icon=zandrik.ico -o "$work/later.msi" \
+  "$source_dir/cmake/zandrik.wxs" files.wxs 2>/dev/null)
 msiexec /i "$work/later.msi" /qn
 expect "the later version replaces the earlier: one entry" "$(entries)" \
   "$later Zandrik maintainers"
