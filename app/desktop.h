@@ -3,7 +3,11 @@
 #include <memory>
 #include <span>
 
+class QString;
 class frmMain;
+
+/// Where Qt's own translations are: Qt's folder on Linux, the one beside the program on Windows.
+QString QtTranslationsFolder();
 
 /// What the program settles with the desktop it runs on: the platform Qt is to use, decided
 /// before Qt starts, and what sounds the window's beep.

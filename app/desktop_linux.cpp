@@ -43,3 +43,8 @@ void Desktop::soundBeepsOf(frmMain &window)
     SoundThemeBell &bell = choices->soundTheme.emplace();
     QObject::connect(&window, &frmMain::beeped, [&bell] { bell.ring(); });
 }
+
+QString QtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}

@@ -3,6 +3,7 @@
 #include "frmmain.h"
 
 #include <QApplication>
+#include <QString>
 
 // Windows has one platform, and Qt sounds its default beep.
 struct Desktop::Choices
@@ -16,4 +17,10 @@ Desktop::~Desktop() = default;
 void Desktop::soundBeepsOf(frmMain &window)
 {
     QObject::connect(&window, &frmMain::beeped, &QApplication::beep);
+}
+
+// The zip and the installer carry, of Qt's translations, what the window shows.
+QString QtTranslationsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 }

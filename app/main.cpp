@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     // The window's own texts are Dutch. Qt's, such as the context menu, follow the desktop's
     // language where Qt's translation for it is installed, and stay English elsewhere.
     QTranslator qtTexts;
-    (void)InstallQtTranslation(qtTexts, QLocale::system());
+    (void)InstallQtTranslation(qtTexts, QLocale::system(), QtTranslationsFolder());
     frmMain window;
     desktop.soundBeepsOf(window);
     window.show();

@@ -1,13 +1,11 @@
 #include "qttranslation.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-bool InstallQtTranslation(QTranslator &translator, const QLocale &locale)
+bool InstallQtTranslation(QTranslator &translator, const QLocale &locale, const QString &folder)
 {
-    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
         && QCoreApplication::installTranslator(&translator);
 }

@@ -25,3 +25,20 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
         ${zandrik_runtime} DESTINATION .)
 install(FILES ${qt_plugins}/platforms/qwindows.dll DESTINATION platforms)
 install(DIRECTORY ${qt_plugins}/styles/ DESTINATION styles FILES_MATCHING PATTERN "*.dll")
+
+# Qt's own texts in the user's language, as on Linux: of each of Qt's translations (the same
+# files on every system) only what the window shows, the fields' context menu.
+find_program(LCONVERT lconvert HINTS ${QT_HOST_PATH}/lib/qt6/bin REQUIRED)
+file(GLOB qt_translations ${QT_HOST_PATH}/share/qt6/translations/qtbase_*.qm)
+set(translations)
+foreach(qm ${qt_translations})
+  get_filename_component(name ${qm} NAME)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/lineedit-translation.sh)
+  add_custom_command(OUTPUT translations/${name}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory translations
+                     COMMAND ${script} ${LCONVERT} ${qm} translations/${name}
+                     DEPENDS ${qm} ${script})
+  list(APPEND translations ${CMAKE_CURRENT_BINARY_DIR}/translations/${name})
+endforeach()
+add_custom_target(translations ALL DEPENDS ${translations})
+install(FILES ${translations} DESTINATION translations)

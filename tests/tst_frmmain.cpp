@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScopeGuard>
@@ -1147,7 +1148,8 @@ void tst_frmMain::contextMenuSpeaksTheUsersLanguage()
     QFETCH(QString, locale);
 
     QTranslator qtTexts;
-    const bool translated = InstallQtTranslation(qtTexts, QLocale(locale));
+    const bool translated = InstallQtTranslation(
+        qtTexts, QLocale(locale), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (locale == "nl_NL" && !translated)
         QSKIP("Qt's Dutch translation is not installed (Debian's qt6-translations-l10n)");
     const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");

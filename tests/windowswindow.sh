@@ -97,3 +97,28 @@ pids+=($!)
 windows() { xdotool search --onlyvisible --name '^Zandrik$' 2>/dev/null | wc -l; }
 for _ in $(seq 300); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
 expect "a second copy runs beside the first" "$(windows)" 2
+
+# On a Dutch Windows, Qt's own texts are Dutch too: the context menu's Copy is "&Kopiëren",
+# taken with K (English has no K in it), from the translations in the zip.
+wineserver -k 2>/dev/null || true
+for _ in $(seq 100); do [ "$(windows)" = 0 ] && break; sleep 0.1; done
+mkdir -p "$work/locales"
+localedef -i nl_NL -f UTF-8 "$work/locales/nl_NL.UTF-8" 2>/dev/null || true
+[ -e "$work/locales/nl_NL.UTF-8" ] || fail "could not make the locale nl_NL.UTF-8"
+(cd "$work" && LOCPATH=$work/locales LANG=nl_NL.UTF-8 LC_ALL=nl_NL.UTF-8 wine "$program") \
+  2>/dev/null &
+pids+=($!)
+window=$(shown Zandrik)
+[ -n "$window" ] || fail "no window titled Zandrik in Dutch"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+key alt+h
+xdotool type --delay 30 ff
+key Tab alt+h
+printf '' | xclip -selection clipboard
+key shift+F10 k
+text=""
+for _ in $(seq 50); do
+  text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
+  sleep 0.1
+done
+expect "in Dutch the context menu's Kopiëren copies" "$text" FF
