@@ -67,14 +67,7 @@ timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take
 key alt+h
 xdotool type --delay 30 ff
 key Tab
-printf '' | xclip -selection clipboard
-key alt+d ctrl+c
-decimal=""
-for _ in $(seq 50); do
-  decimal=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$decimal" ] && break
-  sleep 0.1
-done
-expect "the installed program reads hexadecimal ff as 255" "$decimal" 255
+expect "the installed program reads hexadecimal ff as 255" "$(copied_by alt+d ctrl+c)" 255
 key ctrl+q
 wineserver -w
 

@@ -52,18 +52,7 @@ use_wine_prefix "$(dirname "$zip")/wine"
 pids+=($!)
 for _ in $(seq 50); do grep -q ready "$work/bells" 2>/dev/null && break; sleep 0.1; done
 bells() { grep -c bell "$work/bells" || true; }
-# Wine hands a copy on to X's clipboard on its own time: what was there is cleared first, and the
-# new text waited for.
-copied() {
-  printf '' | xclip -selection clipboard
-  key "alt+$1" ctrl+c
-  local text=""
-  for _ in $(seq 50); do
-    text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
-    sleep 0.1
-  done
-  echo "$text"
-}
+copied() { copied_by "alt+$1" ctrl+c; }
 
 (cd "$work" && wine "$program") 2>/dev/null &
 pids+=($!)
@@ -114,11 +103,4 @@ timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take
 key alt+h
 xdotool type --delay 30 ff
 key Tab alt+h
-printf '' | xclip -selection clipboard
-key shift+F10 k
-text=""
-for _ in $(seq 50); do
-  text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
-  sleep 0.1
-done
-expect "in Dutch the context menu's Kopiëren copies" "$text" FF
+expect "in Dutch the context menu's Kopiëren copies" "$(copied_by shift+F10 k)" FF

@@ -115,6 +115,18 @@ copied() {
   key "alt+$1" ctrl+c
   xclip -o -selection clipboard
 }
+# What the keys given put on the clipboard. Wine hands a copy on to X's clipboard on its own
+# time: what was there is cleared first, and the new text waited for.
+copied_by() {
+  printf '' | xclip -selection clipboard
+  key "$@"
+  local text=""
+  for _ in $(seq 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
+    sleep 0.1
+  done
+  echo "$text"
+}
 # The numbers of an X property, without commas.
 numbers() { xprop "$@" | sed 's/^[^=]*= *//; s/,//g'; }
 # The frame the window manager put around $window: left right top bottom, within 10 s.
