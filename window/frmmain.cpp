@@ -1,21 +1,20 @@
-// Which event reaches which handler, and why (one event filter routes the fields' events):
+// Which event on a field reaches which handler, and why (one event filter routes them all):
 //
-//   event on a field                 handler                 why
-//   focus in, from another field     txtData_GotFocus        selects the text, so typing replaces
-//   it focus in, back from a popup or   (none)                  the edit goes on with its selection
-//     another program                                          and caret as they were
-//   focus out, to another field      txtData_LostFocus       leaving a field is what commits it
-//   focus out, to a popup or another (none)                  a context menu or another window is
-//     program                                                  no decision about the text
-//   drop                             txtData_DragDrop        a drop is an edit of the field it
-//                                                              lands in: the one edited is left
-//   key or click, window not active  activateWindow          no focus event would ever commit it
-//   Return                           txtData_LostFocus, then commits as leaving would, and stays
-//                                      txtData_GotFocus        ready for the next edit
-//   Escape                           PutBack, then           abandons the edit, never the window
-//                                      txtData_GotFocus
+//   focus in, from another field      txtData_GotFocus   select the text: typing replaces it
+//   focus in, back from a popup or    -                  the edit goes on, its selection and
+//     another program                                    caret as they were
+//   focus out, to another field       txtData_LostFocus  leaving a field commits it
+//   focus out, to a popup or another  -                  a context menu or another window
+//     program                                            decides nothing about the text
+//   drop                              txtData_DragDrop   an edit of the field it lands in: the
+//                                                        field being edited is left first
+//   key or click, window not active   activateWindow     no focus event would ever commit it
+//   Return                            txtData_LostFocus, commit as leaving would, and stay
+//                                     txtData_GotFocus   ready for the next edit
+//   Escape                            PutBack,           abandon the edit, never the window
+//                                     txtData_GotFocus
 //
-// What a commit does is decided in commit::Decide, from texts alone; here it is only applied.
+// What a commit does is decided by commit::Decide, from texts alone; here it is only applied.
 
 #include "frmmain.h"
 
