@@ -98,10 +98,8 @@ void tst_CodePageAnsi::unassignedBytesAreNoPagesLetter()
             continue;
         }
         const char16_t shown = table[b];
-        QVERIFY2(!lettersOfAnyPage.contains(shown) && !QChar(shown).isLetter(),
-            qPrintable(QStringLiteral("byte %1 shows U+%2")
-                           .arg(b, 2, 16, QLatin1Char('0'))
-                           .arg(shown, 4, 16, QLatin1Char('0'))));
+        const QString what = QString::asprintf("byte %02X shows U+%04X", b, unsigned(shown));
+        QVERIFY2(!lettersOfAnyPage.contains(shown) && !QChar(shown).isLetter(), qPrintable(what));
     }
     if (page == 1252) {
         for (const std::uint8_t unassigned : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
