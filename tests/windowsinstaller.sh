@@ -59,14 +59,7 @@ expect "one entry in Apps & Features, with version and publisher" "$(entries)" \
   "$version Zandrik maintainers"
 expect "and the program's icon" "$(product_icons)" zandrik.ico
 
-(cd "$work" && wine "$installed/zandrik.exe") 2>/dev/null &
-pids+=($!)
-window=$(shown Zandrik)
-[ -n "$window" ] || fail "the installed program shows no window"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
-key alt+h
-xdotool type --delay 30 ff
-key Tab
+start_wine_window "$installed/zandrik.exe"
 expect "the installed program reads hexadecimal ff as 255" "$(copied_by alt+d ctrl+c)" 255
 key ctrl+q
 wineserver -w

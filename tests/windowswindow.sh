@@ -54,15 +54,7 @@ for _ in $(seq 50); do grep -q ready "$work/bells" 2>/dev/null && break; sleep 0
 bells() { grep -c bell "$work/bells" || true; }
 copied() { copied_by "alt+$1" ctrl+c; }
 
-(cd "$work" && wine "$program") 2>/dev/null &
-pids+=($!)
-window=$(shown Zandrik)
-[ -n "$window" ] || fail "no window titled Zandrik from $program"
-# Without a window manager, the window has the keyboard once X gives it the focus.
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
-key alt+h
-xdotool type --delay 30 ff
-key Tab
+start_wine_window "$program"
 expect "hex ff reads as 255" "$(copied d)" 255
 expect "and shows as FF" "$(copied h)" FF
 expect "octal 377" "$(copied o)" 377
@@ -94,13 +86,6 @@ for _ in $(seq 100); do [ "$(windows)" = 0 ] && break; sleep 0.1; done
 mkdir -p "$work/locales"
 localedef -i nl_NL -f UTF-8 "$work/locales/nl_NL.UTF-8" 2>/dev/null || true
 [ -e "$work/locales/nl_NL.UTF-8" ] || fail "could not make the locale nl_NL.UTF-8"
-(cd "$work" && LOCPATH=$work/locales LANG=nl_NL.UTF-8 LC_ALL=nl_NL.UTF-8 wine "$program") \
-  2>/dev/null &
-pids+=($!)
-window=$(shown Zandrik)
-[ -n "$window" ] || fail "no window titled Zandrik in Dutch"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+start_wine_window LOCPATH="$work/locales" LANG=nl_NL.UTF-8 LC_ALL=nl_NL.UTF-8 "$program"
 key alt+h
-xdotool type --delay 30 ff
-key Tab alt+h
 expect "in Dutch the context menu's Kopiëren copies" "$(copied_by shift+F10 k)" FF

@@ -127,6 +127,20 @@ copied_by() {
   done
   echo "$text"
 }
+# The Windows program given, started under Wine from $work with any VAR=value given before it,
+# as $window with the keyboard, hexadecimal ff already committed in it.
+start_wine_window() { # [VAR=value...] program
+  local program=${*: -1}
+  (cd "$work" && env "${@:1:$#-1}" wine "$program" 2>/dev/null) &
+  pids+=($!)
+  window=$(shown Zandrik)
+  [ -n "$window" ] || fail "no window titled Zandrik from $program"
+  # Without a window manager, the window has the keyboard once X gives it the focus.
+  timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+  key alt+h
+  xdotool type --delay 30 ff
+  key Tab
+}
 # The numbers of an X property, without commas.
 numbers() { xprop "$@" | sed 's/^[^=]*= *//; s/,//g'; }
 # The frame the window manager put around $window: left right top bottom, within 10 s.
