@@ -3,24 +3,35 @@
 #include "mdlcode.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace commit {
 
 namespace {
 
-struct Notation
-{
-    std::int16_t radix; // 10: the decimal field, read and written here rather than by mdlCode
-    bool asciiMode;
-    const char16_t *allowed; // nullptr: every text passes
+// How a field's text is read, and how the value is written into it.
+enum class Notation {
+    Digits, // by mdlCode, in the field's radix
+    Number, // as the number writes itself: decimal, with its sign
 };
 
-constexpr Notation Notations[FieldCount] = {
-    { 2, false, u"01" },
-    { 8, false, u"01234567" },
-    { 10, false, u"-0123456789" },
-    { 16, false, u"0123456789ABCDEF" },
-    { 256, true, nullptr },
+// Everything in which one field's rule differs from another's.
+struct Field
+{
+    Notation notation;
+    std::int16_t radix;
+    bool asciiMode;
+    const char16_t *allowed; // nullptr: every text passes
+    bool trimsSpaces; // not in the ASCII field, whose spaces are characters of the value
+    bool upperCasesLetters; // a to f become A to F before the set test
+};
+
+constexpr Field Fields[FieldCount] = {
+    { Notation::Digits, 2, false, u"01", true, false },
+    { Notation::Digits, 8, false, u"01234567", true, false },
+    { Notation::Number, 10, false, u"-0123456789", true, false },
+    { Notation::Digits, 16, false, u"0123456789ABCDEF", true, true },
+    { Notation::Digits, 256, true, nullptr, false, false },
 };
 
 // A value copied from a terminal line brings its line end, and sometimes a tab, along.
@@ -40,32 +51,42 @@ QString withoutOuterSpaces(const QString &text)
     return text.sliced(first, last - first);
 }
 
-} // namespace
-
-std::optional<QString> CheckInput(int Index, const QString &text)
+// Only a to f: Qt's upper-casing makes these letters of other characters too, FF of the ligature
+// ﬀ that copied text brings, and a text that is no number of the field would pass the set test.
+QString withLettersUpperCased(QString text)
 {
-    const Notation &notation = Notations[Index];
-    if (!notation.allowed)
+    for (QChar &c : text) {
+        if (c >= u'a' && c <= u'f')
+            c = QChar(char16_t(c.unicode() - u'a' + u'A'));
+    }
+    return text;
+}
+
+// The text as the field reads it, or nullopt when it must be put back: a character outside the
+// field's digits, or a decimal text that is not the number as it writes itself.
+std::optional<QString> CheckInput(const Field &field, const QString &text)
+{
+    if (!field.allowed)
         return text;
-    const QString read = Index == HexIndex ? text.toUpper() : text;
-    if (Index == DecimalIndex && !mdlCode::IsPlainInteger(read))
+    const QString read = field.upperCasesLetters ? withLettersUpperCased(text) : text;
+    if (field.notation == Notation::Number && !mdlCode::IsPlainInteger(read))
         return std::nullopt;
-    if (!mdlCode::HasOnlyChars(read, QString::fromUtf16(notation.allowed)))
+    if (!mdlCode::HasOnlyChars(read, QString::fromUtf16(field.allowed)))
         return std::nullopt;
     return read;
 }
 
-std::optional<Currency> ReadField(int Index, const QString &text)
+// The value a checked text reads as, or nullopt when it cannot be read or reaches 2^48.
+std::optional<Currency> ReadField(const Field &field, const QString &text)
 {
-    const Notation &notation = Notations[Index];
     std::optional<Currency> value = Currency();
-    if (Index == DecimalIndex) {
+    if (field.notation == Notation::Number) {
         // Only plain integers of at most 15 digits come here; they read exactly as a double.
         bool isNumber = false;
         value = Currency::fromDouble(text.toDouble(&isNumber));
         if (!isNumber)
             return std::nullopt;
-    } else if (!mdlCode::TextToValue(text, *value, notation.radix, notation.asciiMode)) {
+    } else if (!mdlCode::TextToValue(text, *value, field.radix, field.asciiMode)) {
         return std::nullopt;
     }
     if (!value || *value >= mdlCode::ValueLimit)
@@ -73,18 +94,20 @@ std::optional<Currency> ReadField(int Index, const QString &text)
     return value;
 }
 
+} // namespace
+
 Outcome Decide(int Index, const QString &text, const QString &remembered)
 {
     using Action = Outcome::Action;
-    // The ASCII field's spaces are characters of the value. Compared before upper-casing: ff
-    // where FF stood is an edit, and rewrites the field.
-    const QString trimmed = Index == AsciiIndex ? text : withoutOuterSpaces(text);
+    const Field &field = Fields[Index];
+    // Compared before upper-casing: ff where FF stood is an edit, and rewrites the field.
+    const QString trimmed = field.trimsSpaces ? withoutOuterSpaces(text) : text;
     if (trimmed == remembered)
         return { Action::Keep, {} };
-    const std::optional<QString> checked = CheckInput(Index, trimmed);
+    const std::optional<QString> checked = CheckInput(field, trimmed);
     if (!checked)
         return { Action::PutBack, {} };
-    const std::optional<Currency> value = ReadField(Index, *checked);
+    const std::optional<Currency> value = ReadField(field, *checked);
     if (!value)
         return { Action::PutBackWithBeep, {} };
     return { Action::Take, *value };
@@ -94,10 +117,10 @@ std::array<QString, FieldCount> FieldTexts(const Currency &value)
 {
     std::array<QString, FieldCount> texts;
     for (int Index = 0; Index < FieldCount; ++Index) {
-        const Notation &notation = Notations[Index];
-        texts[Index] = Index == DecimalIndex
+        const Field &field = Fields[Index];
+        texts[Index] = field.notation == Notation::Number
             ? QString::number(value.whole())
-            : mdlCode::ValueToText(value, notation.radix, notation.asciiMode);
+            : mdlCode::ValueToText(value, field.radix, field.asciiMode);
     }
     return texts;
 }

@@ -5,15 +5,11 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 // What leaving a field makes of its text, decided from texts alone: the window only applies it.
 namespace commit {
 
 inline constexpr int FieldCount = 5;
-inline constexpr int DecimalIndex = 2;
-inline constexpr int HexIndex = 3;
-inline constexpr int AsciiIndex = 4;
 
 /// What the window does with the field that was left.
 struct Outcome
@@ -32,13 +28,6 @@ struct Outcome
 /// The outcome of leaving field Index with text in it, where remembered is what it held after
 /// the last commit. A text put back changes nothing else: not the value, and no other field.
 [[nodiscard]] Outcome Decide(int Index, const QString &text, const QString &remembered);
-
-/// A trimmed text as field Index reads it (hexadecimal upper-cased), or nullopt when it must be
-/// put back: a character outside the field's digits, or a decimal text not a plain integer.
-[[nodiscard]] std::optional<QString> CheckInput(int Index, const QString &text);
-
-/// The value a checked text reads as, or nullopt when it cannot be read or reaches 2^48.
-[[nodiscard]] std::optional<Currency> ReadField(int Index, const QString &text);
 
 /// The five fields' texts for value, in field order.
 [[nodiscard]] std::array<QString, FieldCount> FieldTexts(const Currency &value);

@@ -8,6 +8,26 @@ using Action = commit::Outcome::Action;
 
 Q_DECLARE_METATYPE(Action)
 
+namespace commit {
+
+// The outcome by its name in a failure's message, found by QCOMPARE through the enum's namespace.
+char *toString(Outcome::Action action)
+{
+    switch (action) {
+    case Outcome::Action::Keep:
+        return qstrdup("Keep");
+    case Outcome::Action::PutBack:
+        return qstrdup("PutBack");
+    case Outcome::Action::PutBackWithBeep:
+        return qstrdup("PutBackWithBeep");
+    case Outcome::Action::Take:
+        return qstrdup("Take");
+    }
+    return qstrdup("?");
+}
+
+} // namespace commit
+
 class tst_Commit : public QObject
 {
     Q_OBJECT
@@ -41,6 +61,8 @@ void tst_Commit::decide_data()
                                             << "" << Action::Take << 32LL;
     QTest::newRow("hex-lower-case-is-an-edit") << 3 << "ff"
                                                << "FF" << Action::Take << 255LL;
+    QTest::newRow("hex-a-to-f-upper-cased") << 3 << "aBcDeF"
+                                            << "0" << Action::Take << 0xABCDEFLL;
 
     QTest::newRow("bin-spaces-trimmed") << 0 << " 101 "
                                         << "0" << Action::Take << 5LL;
@@ -55,6 +77,10 @@ void tst_Commit::decide_data()
                                  << "0" << Action::Take << -1LL;
     QTest::newRow("dec-minus-zero") << 2 << "-0"
                                     << "5" << Action::Take << 0LL;
+    QTest::newRow("dec-zero") << 2 << "0"
+                              << "5" << Action::Take << 0LL;
+    QTest::newRow("dec-15-digits") << 2 << "100000000000000"
+                                   << "0" << Action::Take << 100000000000000LL;
     QTest::newRow("dec-max") << 2 << "281474976710655"
                              << "0" << Action::Take << Max;
     QTest::newRow("dec-bottom-of-range") << 2 << "-922337203685477"
@@ -86,6 +112,19 @@ void tst_Commit::decide_data()
     QTest::newRow("hex-fg") << 3 << "fg"
                             << "0" << Action::PutBack << 0LL;
     QTest::newRow("hex-G-after-minus-1") << 3 << "G" << minusOneHex << Action::PutBack << 0LL;
+    // Qt upper-cases the ligature ﬀ, which copied text brings, to the two letters FF.
+    QTest::newRow("hex-ff-ligature")
+        << 3 << QString(QChar(0xFB00)) << "0" << Action::PutBack << 0LL;
+    QTest::newRow("hex-ligature-among-digits") << 3 << "1" + QString(QChar(0xFB00)) + "1"
+                                               << "0" << Action::PutBack << 0LL;
+    QTest::newRow("hex-full-width-a")
+        << 3 << QString(QChar(0xFF41)) << "0" << Action::PutBack << 0LL;
+    QTest::newRow("hex-g") << 3 << "g"
+                           << "0" << Action::PutBack << 0LL;
+    QTest::newRow("hex-at-sign-before-A") << 3 << "@"
+                                          << "0" << Action::PutBack << 0LL;
+    QTest::newRow("hex-backtick-before-a") << 3 << "`"
+                                           << "0" << Action::PutBack << 0LL;
     QTest::newRow("hex-minus") << 3 << "-1"
                                << "0" << Action::PutBack << 0LL;
     QTest::newRow("dec-007") << 2 << "007"
@@ -100,10 +139,43 @@ void tst_Commit::decide_data()
                                  << "0" << Action::PutBack << 0LL;
     QTest::newRow("dec-lone-minus") << 2 << "-"
                                     << "0" << Action::PutBack << 0LL;
+    QTest::newRow("dec-minus-leading-zero") << 2 << "-05"
+                                            << "0" << Action::PutBack << 0LL;
+    QTest::newRow("dec-minus-two-zeros") << 2 << "-00"
+                                         << "0" << Action::PutBack << 0LL;
+    QTest::newRow("dec-two-minuses") << 2 << "--5"
+                                     << "0" << Action::PutBack << 0LL;
+    QTest::newRow("dec-two-zeros") << 2 << "00"
+                                   << "0" << Action::PutBack << 0LL;
+    QTest::newRow("dec-inner-minus") << 2 << "5-5"
+                                     << "0" << Action::PutBack << 0LL;
     QTest::newRow("dec-emptied") << 2 << ""
                                  << "0" << Action::PutBack << 0LL;
     QTest::newRow("dec-16-digits") << 2 << "1000000000000000"
                                    << "0" << Action::PutBack << 0LL;
+    QTest::newRow("dec-minus-16-digits") << 2 << "-1000000000000000"
+                                         << "0" << Action::PutBack << 0LL;
+
+    // Spaces, tabs, carriage returns and line feeds around a text are trimmed, and nothing else:
+    // other white space is a character the field does not take.
+    for (const QChar space : { u' ', u'\t', u'\r', u'\n' }) {
+        QTest::addRow("oct-U+%04X-before-is-trimmed", space.unicode())
+            << 1 << space + QStringLiteral("7") << "0" << Action::Take << 7LL;
+        QTest::addRow("hex-U+%04X-after-is-trimmed", space.unicode())
+            << 3 << QStringLiteral("A") + space << "0" << Action::Take << 10LL;
+    }
+    const QChar untrimmed[] = { QChar(0x00A0), u'\v', u'\f', QChar(0x0085), QChar(0x2028),
+        QChar(0x3000), QChar(0x202F) };
+    for (const QChar space : untrimmed) {
+        QTest::addRow("bin-U+%04X-before-is-foreign", space.unicode())
+            << 0 << space + QStringLiteral("1") << "0" << Action::PutBack << 0LL;
+        QTest::addRow("dec-U+%04X-after-is-foreign", space.unicode())
+            << 2 << QStringLiteral("1") + space << "0" << Action::PutBack << 0LL;
+    }
+    QTest::newRow("ascii-no-break-space-is-a-byte")
+        << 4 << QString(QChar(0x00A0)) << "" << Action::Take << 0xA0LL;
+    QTest::newRow("ascii-spaces-around-are-bytes") << 4 << " A "
+                                                   << "A" << Action::Take << 0x204120LL;
 
     // Of the notation, but unreadable: put back with a beep.
     QTest::newRow("bin-2^48") << 0 << "1" + repeated(u'0', 48) << "0" << Action::PutBackWithBeep
