@@ -1,8 +1,8 @@
 // The cost of one whole edit in the window (leave a field with a new text: read it, rewrite five
 // fields and four sizes) and of each number routine on its own. Runs on the offscreen platform.
+#include "commit.h"
 #include "frmmain.h"
 #include "mdlcode.h"
-#include "sizetext.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ private slots:
     void valueToText_data();
     void valueToText();
     void checks();
-    void sizeText();
+    void sizeTexts();
 };
 
 void bench_Commit::wholeEdit_data()
@@ -133,13 +133,14 @@ void bench_Commit::checks()
     QVERIFY(passes);
 }
 
-void bench_Commit::sizeText()
+void bench_Commit::sizeTexts()
 {
-    const NumberSymbols dutch { QStringLiteral("."), QStringLiteral(",") };
-    QString text;
+    const commit::NumberSymbols dutch { QStringLiteral("."), QStringLiteral(",") };
+    const Currency value = *Currency::fromWhole((qint64(1) << 48) - 1);
+    std::array<QString, commit::SizeCount> texts;
     QBENCHMARK
     {
-        text = SizeText(281474976710655 / 1024.0, dutch);
+        texts = commit::SizeTexts(value, dutch);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "mdlcode.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -94,6 +95,25 @@ std::optional<Currency> ReadField(const Field &field, const QString &text)
     return value;
 }
 
+// Splitting off the whole part keeps the tenths exact: a byte count over a power of 1024 has a
+// fraction of at most 40 bits, which times ten still fits a double.
+QString SizeText(double quotient, const NumberSymbols &symbols)
+{
+    const double whole = std::trunc(quotient);
+    const auto tenths = static_cast<std::int64_t>(whole) * 10
+        + static_cast<std::int64_t>(std::round((quotient - whole) * 10));
+    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+
+    const QString digits = QString::number(magnitude / 10);
+    QString text = tenths < 0 ? QStringLiteral("-") : QString();
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += symbols.group;
+        text += digits[i];
+    }
+    return text + symbols.decimal + QString::number(magnitude % 10);
+}
+
 } // namespace
 
 Outcome Decide(int Index, const QString &text, const QString &remembered)
@@ -121,6 +141,17 @@ std::array<QString, FieldCount> FieldTexts(const Currency &value)
         texts[Index] = field.notation == Notation::Number
             ? QString::number(value.whole())
             : mdlCode::ValueToText(value, field.radix, field.asciiMode);
+    }
+    return texts;
+}
+
+std::array<QString, SizeCount> SizeTexts(const Currency &value, const NumberSymbols &symbols)
+{
+    std::array<QString, SizeCount> texts;
+    double quotient = value.toDouble();
+    for (QString &text : texts) {
+        quotient /= 1024.0; // each unit 1024 of the one before
+        text = SizeText(quotient, symbols);
     }
     return texts;
 }

@@ -6,10 +6,12 @@
 
 #include <array>
 
-// What leaving a field makes of its text, decided from texts alone: the window only applies it.
+// What leaving a field makes of its text, and what the fields and sizes then show, decided from
+// texts and numbers alone: the window only applies it.
 namespace commit {
 
 inline constexpr int FieldCount = 5;
+inline constexpr int SizeCount = 4;
 
 /// What the window does with the field that was left.
 struct Outcome
@@ -31,5 +33,18 @@ struct Outcome
 
 /// The five fields' texts for value, in field order.
 [[nodiscard]] std::array<QString, FieldCount> FieldTexts(const Currency &value);
+
+/// The grouping and decimal symbols of a number format that go with Latin digits.
+struct NumberSymbols
+{
+    QString group;
+    QString decimal;
+};
+
+/// Value read as a byte count in kb, Mb, Gb and Tb: divided by 1024 once per unit and written
+/// "#,0.0" in symbols, the integer digits grouped by threes and one decimal. A halfway tenth
+/// rounds away from zero; a figure that rounds to zero has no sign.
+[[nodiscard]] std::array<QString, SizeCount> SizeTexts(
+    const Currency &value, const NumberSymbols &symbols);
 
 } // namespace commit

@@ -5,7 +5,6 @@
 #include "numberformat.h"
 #include "platform/numbersymbols.h"
 #include "qttranslation.h"
-#include "sizetext.h"
 #include "texts.h"
 
 #include <QAccessible>
@@ -330,7 +329,7 @@ void tst_frmMain::opensWithItsStartState()
     QCOMPARE(rememberedTexts(), StartFields);
     QCOMPARE(focused(), field(0));
     QCOMPARE(field(0)->selectedText(), "0");
-    QCOMPARE(sizeTexts(), QStringList(4, SizeText(0, UserNumberSymbols())));
+    QCOMPARE(sizeTexts(), QStringList(4, "0" + UserNumberSymbols().decimal + "0"));
     QCOMPARE(beeps->count(), 0);
 }
 
@@ -352,7 +351,7 @@ void tst_frmMain::placesEveryControl_data()
     QTest::newRow("lblAscii") << "lblAscii" << QRect(8, 104, 73, 17) << "&ASCII";
     QTest::newRow("txtData4") << "txtData4" << QRect(96, 104, 89, 19) << "";
     // The size labels start at zero in the user's number format.
-    const QString zero = SizeText(0, UserNumberSymbols());
+    const QString zero = "0" + UserNumberSymbols().decimal + "0";
     QTest::newRow("lblkb") << "lblkb" << QRect(216, 32, 57, 17) << zero;
     QTest::newRow("lblkbL") << "lblkbL" << QRect(280, 32, 25, 17) << " kb";
     QTest::newRow("lblMb") << "lblMb" << QRect(216, 56, 57, 17) << zero;

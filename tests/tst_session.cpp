@@ -1,13 +1,14 @@
 // A long seeded session of random edits, made as a person makes them, with the window's promises
 // checked after every field that is left. ZANDRIK_SESSION_SEED replays or varies a session.
-// What the window should show comes from the rules written out here and from Qt's own number
-// conversions, never from the routines the window uses.
+// What the window should show comes from the rules written out here (each field's characters as
+// a regular expression, the trimmed characters, the length limits, the sizes in whole tenths with
+// the Dutch symbols spelled out) and from Qt's own toULongLong and QString::number. The one thing
+// shared with the code under test is the code page's table, which tst_codepage holds against
+// the system's iconv.
 #include "codepage.h"
 #include "contextmenu.h"
 #include "frmmain.h"
 #include "numberformat.h"
-#include "platform/numbersymbols.h"
-#include "sizetext.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,10 +34,19 @@ const char *const SizeLabels[] = { "lblkb", "lblMb", "lblGb", "lblTb" };
 const char16_t *const Units[] = { u"kb", u"Mb", u"Gb", u"Tb" };
 
 // Characters a person may type or paste: digits and letters of every field, signs, spaces and
-// tabs, control characters, Latin-1 and Windows-1252 letters, right-to-left text, and emoji.
+// tabs, white space that is not trimmed, control characters, Latin-1 and Windows-1252 letters,
+// the ligature ﬀ, right-to-left text, and emoji.
 const QString Pool
-    = QString::fromUtf8("0123456789ABCDEFabcdefgxyz-+.e ,\t€é\u00FF\u05D0\u0627\u202E") + QChar(0)
-    + QChar(1) + QChar(0x81) + QChar(0x100) + QString::fromUtf8("\xF0\x9F\x98\x80");
+    = QString::fromUtf8("0123456789ABCDEFabcdefgxyz-+.e ,\t€é\u00FF\u05D0\u0627\u202E"
+                        "\u00A0\v\u2028\uFB00")
+    + QChar(0) + QChar(1) + QChar(0x81) + QChar(0x100) + QString::fromUtf8("\xF0\x9F\x98\x80");
+
+// What is trimmed around a text in every field but ASCII, and nothing else.
+const QString OuterSpaces = QStringLiteral(" \t\r\n");
+
+// The nl_NL number format, as glibc's locale gives it.
+const QString DutchGroup = QStringLiteral(".");
+const QString DutchDecimal = QStringLiteral(",");
 
 // What a person sees of the field being edited, which a popup or another window coming and
 // going must leave as it was.
@@ -70,7 +80,7 @@ const QRegularExpression Notations[] = {
     QRegularExpression("^[01]*$"),
     QRegularExpression("^[0-7]*$"),
     QRegularExpression("^-?(0|[1-9][0-9]{0,14})$"),
-    QRegularExpression("^[0-9A-F]*$"),
+    QRegularExpression("^[0-9A-Fa-f]*$"),
 };
 
 // Every digit's place value is a double, so a text fails once radix^(length - 1) reaches 2^1024,
@@ -115,7 +125,11 @@ QStringList expectedFields(qint64 value)
 {
     const quint64 pattern = quint64(value) & (Limit - 1);
     const auto digits = [pattern](int radix) {
-        return pattern == 0 ? QString() : QString::number(pattern, radix).toUpper();
+        static const QString alphabet = QStringLiteral("0123456789ABCDEF");
+        QString text;
+        for (quint64 rest = pattern; rest > 0; rest /= quint64(radix))
+            text.prepend(alphabet[int(rest % quint64(radix))]);
+        return text;
     };
     QString bytes;
     for (int shift = 40; shift >= 0; shift -= 8) {
@@ -124,6 +138,55 @@ QStringList expectedFields(qint64 value)
             bytes += CodePageChar(byte);
     }
     return { digits(2), digits(8), QString::number(value), digits(16), bytes };
+}
+
+// The figure of value bytes in the unit of 1024^divisions bytes, in whole tenths rounded half
+// away from zero, written in the Dutch symbols.
+QString expectedSize(qint64 value, int divisions)
+{
+    const quint64 tenthsTimesUnit = quint64(value < 0 ? -value : value) * 10;
+    const quint64 unit = quint64(1) << (10 * divisions);
+    quint64 tenths = tenthsTimesUnit / unit;
+    if (2 * (tenthsTimesUnit % unit) >= unit)
+        ++tenths;
+    const QString whole = QString::number(tenths / 10);
+    QString figure = value < 0 && tenths > 0 ? QStringLiteral("-") : QString();
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            figure += DutchGroup;
+        figure += whole[i];
+    }
+    return figure + DutchDecimal + QString::number(tenths % 10);
+}
+
+// A text as the log shows it, on one line and left to right: control and format characters, and
+// white space other than the plain space, escaped.
+QString escaped(const QString &text)
+{
+    QString shown;
+    for (const QChar ch : text) {
+        switch (ch.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Separator_Space:
+            if (ch == u' ')
+                shown += ch;
+            else if (ch == u'\t')
+                shown += QStringLiteral("\\t");
+            else if (ch == u'\n')
+                shown += QStringLiteral("\\n");
+            else if (ch == u'\r')
+                shown += QStringLiteral("\\r");
+            else
+                shown += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QChar(u'0'));
+            break;
+        default:
+            shown += ch == u'\\' ? QStringLiteral("\\\\") : QString(ch);
+        }
+    }
+    return shown;
 }
 
 class Session
@@ -158,10 +221,37 @@ public:
         return text;
     }
 
-    /// A text for field Index, and whether a keyboard can type it.
-    std::pair<QString, bool> text(int Index)
+    // A text that nearly belongs to field Index: what a person gets wrong, or what copied text
+    // brings along. Leading zeros and signs in Decimaal, lower case and the ligature ﬀ in
+    // Hexadecimaal, full-width and Arabic-Indic digits, white space that is not trimmed.
+    QString nearMiss(int Index)
     {
-        switch (below(8)) {
+        QString text = digits(Index, 1 + below(5));
+        switch (below(6)) {
+        case 0: {
+            static const QString signs[] = { "-0", "0", "--", "+", "-00", "- " };
+            return signs[below(6)] + text;
+        }
+        case 1:
+            return text.toLower();
+        case 2:
+            return text.insert(below(int(text.size()) + 1), QChar(0xFB00));
+        case 3:
+            return text.insert(below(int(text.size()) + 1), QChar(char16_t(0xFF10 + below(10))));
+        case 4:
+            return text.insert(below(int(text.size()) + 1), QChar(char16_t(0x0660 + below(10))));
+        default: {
+            static const QString spaces[] = { "\u00A0", "\v", "\f", "\u2028", "\u3000" };
+            return chance(50) ? spaces[below(5)] + text : text + spaces[below(5)];
+        }
+        }
+    }
+
+    /// A text for field Index, which holds held, and whether a keyboard can type it.
+    std::pair<QString, bool> text(int Index, const QString &held)
+    {
+        static const QString around[] = { "  ", " ", "\t", "\n", "\r\n" };
+        switch (below(10)) {
         case 0:
         case 1:
         case 2:
@@ -170,12 +260,15 @@ public:
             const qint64 near = chance(50) ? (qint64(1) << 48) : 922'337'203'685'477;
             return { QString::number((chance(50) ? near : -near) + below(5) - 2), true };
         }
-        case 4: {
+        case 4:
             // As typed with spaces around it, or pasted from a terminal line.
-            static const QString around[] = { "  ", " ", "\t", "\n", "\r\n" };
             return { around[below(2)] + digits(Index, 1 + below(6)) + around[below(5)], false };
-        }
         case 5:
+            // What the field holds, with spaces around it: no edit, where spaces are trimmed.
+            return { around[below(5)] + held + around[below(5)], false };
+        case 6:
+            return { nearMiss(Index), false };
+        case 7:
             return { QString(1 + below(32767), chance(50) ? u'0' : u'9'), false };
         default:
             return { anyText(below(chance(90) ? 10 : 400)), false };
@@ -251,7 +344,7 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
             for (int i = session.below(4); i > 0; --i)
                 QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
             if (session.chance(50))
-                QApplication::clipboard()->setText(session.text(at).first);
+                QApplication::clipboard()->setText(session.text(at, edit->text()).first);
             QMenu *menu = openContextMenu(edit);
             if (!require(menu, "no context menu"))
                 return false;
@@ -311,15 +404,15 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
 
         // Edit the field, or leave it as it is.
         if (session.chance(85)) {
-            const auto [text, typeable] = session.text(at);
+            const auto [text, typeable] = session.text(at, window.rememberedText(at));
             if (typeable && text.size() < 80) {
                 QTest::keyClicks(edit, text);
-                log << QStringLiteral("type %1 into field %2").arg(text).arg(at);
+                log << QStringLiteral("type %1 into field %2").arg(escaped(text)).arg(at);
             } else {
                 QApplication::clipboard()->setText(text);
                 QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
                 log << QStringLiteral("paste %1 (%2 characters) into field %3")
-                           .arg(text.left(40))
+                           .arg(escaped(text.left(40)))
                            .arg(text.size())
                            .arg(at);
             }
@@ -331,15 +424,12 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
         QString text = edit->text();
         const QString prev = window.rememberedText(at);
         if (at != 4) {
-            static const QString outerSpaces = QStringLiteral(" \t\r\n");
-            while (!text.isEmpty() && outerSpaces.contains(text.front()))
+            while (!text.isEmpty() && OuterSpaces.contains(text.front()))
                 text.remove(0, 1);
-            while (!text.isEmpty() && outerSpaces.contains(text.back()))
+            while (!text.isEmpty() && OuterSpaces.contains(text.back()))
                 text.chop(1);
         }
         const bool changed = text != prev;
-        if (at == 3)
-            text = text.toUpper();
         const bool refused = at != 4 && !Notations[at].match(text).hasMatch();
         const std::optional<qint64> read
             = changed && !refused ? expectedRead(at, text) : std::nullopt;
@@ -379,7 +469,7 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
             QApplication::sendEvent(field(to), &enter);
             QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(field(to), &drop);
-            log << QStringLiteral("drop %1 on field %2").arg(dropped).arg(to);
+            log << QStringLiteral("drop %1 on field %2").arg(escaped(dropped)).arg(to);
             break;
         }
         }
@@ -410,10 +500,8 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
             shown = expectedFields(value);
             if (!require(beeped == 0, "a readable text beeped"))
                 return;
-            double quotient = double(value);
             for (int i = 0; i < 4; ++i) {
-                quotient /= 1024.0;
-                const QString figure = SizeText(quotient, UserNumberSymbols());
+                const QString figure = expectedSize(value, i + 1);
                 const QString size = after.sizes[2 * i];
                 if (!require(after.sizes[2 * i + 1] == figure + u' ' + QString::fromUtf16(Units[i])
                             && (size == figure || size == QStringLiteral("########")),
@@ -425,7 +513,7 @@ void tst_Session::fieldsAlwaysAgreeOnOneValue()
             if (!require(after.fields[Index] == shown[Index],
                     QStringLiteral("field %1 shows %2, not %3")
                         .arg(Index)
-                        .arg(after.fields[Index].left(60), shown[Index].left(60)))
+                        .arg(escaped(after.fields[Index].left(60)), escaped(shown[Index].left(60))))
                 || !require(after.fields[Index] == window.rememberedText(Index),
                     QStringLiteral("field %1 differs from its remembered text").arg(Index)))
                 return;

@@ -31,7 +31,6 @@
 #include "platform/frameextents.h"
 #include "platform/normalstate.h"
 #include "platform/numbersymbols.h"
-#include "sizetext.h"
 #include "wholetext.h"
 
 #include <QAccessible>
@@ -108,17 +107,16 @@ struct SizeRow
 {
     const char *label;
     const char16_t *unit;
-    int divisions; // by 1024
 };
 
-// Each figure that is wider than its label shows as "########" instead of being clipped to a
-// shorter, wrong-looking one. From 0 upwards only kb and Mb can be too wide; the deepest
-// negative values make Gb too wide as well.
+// The figures in the order commit::SizeTexts gives them. Each figure that is wider than its
+// label shows as "########" instead of being clipped to a shorter, wrong-looking one. From 0
+// upwards only kb and Mb can be too wide; the deepest negative values make Gb too wide as well.
 constexpr SizeRow Sizes[frmMain::SizeCount] = {
-    { "lblkb", u"kb", 1 },
-    { "lblMb", u"Mb", 2 },
-    { "lblGb", u"Gb", 3 },
-    { "lblTb", u"Tb", 4 },
+    { "lblkb", u"kb" },
+    { "lblMb", u"Mb" },
+    { "lblGb", u"Gb" },
+    { "lblTb", u"Tb" },
 };
 
 const QString TooWide = QStringLiteral("########");
@@ -451,13 +449,10 @@ void frmMain::Restore(int Index)
 
 void frmMain::UpdateSizes()
 {
-    const NumberSymbols symbols = UserNumberSymbols();
+    const std::array<QString, SizeCount> figures = commit::SizeTexts(curValue, UserNumberSymbols());
     for (int i = 0; i < SizeCount; ++i) {
         QLabel *label = sizeLabels[i];
-        double quotient = curValue.toDouble();
-        for (int division = 0; division < Sizes[i].divisions; ++division)
-            quotient /= 1024.0;
-        const QString caption = SizeText(quotient, symbols);
+        const QString &caption = figures[i];
         const bool fits = QFontMetrics(figureFace).horizontalAdvance(caption) <= label->width();
         label->setText(fits ? caption : TooWide);
         label->setFont(fits ? figureFace : tooWideFont);

@@ -23,7 +23,7 @@ class frmMain : public QWidget
 
 public:
     static constexpr int FieldCount = commit::FieldCount;
-    static constexpr int SizeCount = 4;
+    static constexpr int SizeCount = commit::SizeCount;
 
     explicit frmMain(QWidget *parent = nullptr);
 

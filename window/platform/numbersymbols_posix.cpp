@@ -25,11 +25,11 @@ QStringDecoder numericDecoder()
 // where Qt's data for some locales (Arabic, Persian) gives those of their own digits, and it is
 // what the user's locale definition says where the two differ (fr_CA's narrow space). Qt has set
 // the C library's locale from the environment (LC_ALL, LC_NUMERIC, LANG) as it started.
-NumberSymbols UserNumberSymbols()
+commit::NumberSymbols UserNumberSymbols()
 {
     const std::lconv *numeric = std::localeconv();
     QStringDecoder decode = numericDecoder();
-    NumberSymbols symbols;
+    commit::NumberSymbols symbols;
     symbols.group = decode(numeric->thousands_sep);
     symbols.decimal = decode(numeric->decimal_point);
     return symbols;

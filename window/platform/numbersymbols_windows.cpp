@@ -3,7 +3,7 @@
 #include <QLocale>
 
 // Qt's system locale on Windows is the user's regional settings, custom symbols included.
-NumberSymbols UserNumberSymbols()
+commit::NumberSymbols UserNumberSymbols()
 {
     const QLocale locale;
     return { locale.groupSeparator(), locale.decimalPoint() };
