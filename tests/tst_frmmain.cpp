@@ -130,6 +130,8 @@ private slots:
     void everyByteThroughTheAsciiField();
     void unreadableTextIsPutBackWithOneBeep();
     void unchangedFieldDoesNothing();
+    void fieldsHoldTheLongestText_data();
+    void fieldsHoldTheLongestText();
     void contextMenuDoesNotCommit();
     void anotherWindowDoesNotCommit();
     void startFiguresInTheUsersNumberFormat_data();
@@ -757,6 +759,36 @@ void tst_frmMain::unchangedFieldDoesNothing()
     enter(4);
     leave(Way::Tab, 0);
     QCOMPARE(beeps->count(), 0);
+}
+
+void tst_frmMain::fieldsHoldTheLongestText_data()
+{
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("held");
+
+    QTest::newRow("bin-32767-whole") << 0 << QChar(u'0') << 32767 << 32767;
+    QTest::newRow("bin-32768-cut") << 0 << QChar(u'0') << 32768 << 32767;
+    QTest::newRow("ascii-32767-whole") << 4 << QChar(u'A') << 32767 << 32767;
+    QTest::newRow("ascii-40000-cut") << 4 << QChar(u'A') << 40000 << 32767;
+}
+
+// A field takes 32,767 characters and no more, however long a text is pasted into it; what it
+// then holds is committed as any text is.
+void tst_frmMain::fieldsHoldTheLongestText()
+{
+    QFETCH(int, Index);
+    QFETCH(QChar, character);
+    QFETCH(int, pasted);
+    QFETCH(int, held);
+
+    enter(Index);
+    paste(repeated(character, pasted));
+    QCOMPARE(field(Index)->text().size(), held);
+    QTest::keyClick(field(Index), Qt::Key_End);
+    QTest::keyClicks(field(Index), "1");
+    QCOMPARE(field(Index)->text().size(), held);
 }
 
 void tst_frmMain::contextMenuDoesNotCommit()
@@ -1428,6 +1460,9 @@ void tst_frmMain::putBacksAreAnnounced_data()
     row("tab-hex-readable", Qt::Key_Tab, 3, "ff", "", 0);
     row("return-unchanged", Qt::Key_Return, 2, "65", "", 0);
     row("escape-unchanged", Qt::Key_Escape, 2, "65", "", 0);
+    // Spaces around what the field held are no edit: the field shows what it held, unannounced.
+    row("tab-spaces-around-held", Qt::Key_Tab, 2, " 65 ", "", 0);
+    row("return-spaces-around-held", Qt::Key_Return, 0, "  1000001 ", "", 0);
 }
 
 // A beep names nothing, and the input check puts a text back without a sound: each put-back is
@@ -1458,6 +1493,7 @@ void tst_frmMain::putBacksAreAnnounced()
         QCOMPARE(
             QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
     }
+    QCOMPARE(field(Index)->text(), window->rememberedText(Index));
     QCOMPARE(this->beeps->count(), beeps);
     if (!listening)
         return;
