@@ -113,10 +113,10 @@ void tst_Commit::decide_data()
                             << "0" << Action::PutBack << 0LL;
     QTest::newRow("hex-G-after-minus-1") << 3 << "G" << minusOneHex << Action::PutBack << 0LL;
     // Qt upper-cases the ligature ﬀ, which copied text brings, to the two letters FF.
-    QTest::newRow("hex-ff-ligature")
-        << 3 << QString(QChar(0xFB00)) << "0" << Action::PutBack << 0LL;
-    QTest::newRow("hex-ligature-among-digits") << 3 << "1" + QString(QChar(0xFB00)) + "1"
-                                               << "0" << Action::PutBack << 0LL;
+    const QString ligature(QChar(0xFB00));
+    QTest::newRow("hex-ff-ligature") << 3 << ligature << "0" << Action::PutBack << 0LL;
+    const QString amongDigits = "1" + ligature + "1";
+    QTest::newRow("hex-ligature-among-digits") << 3 << amongDigits << "0" << Action::PutBack << 0LL;
     QTest::newRow("hex-full-width-a")
         << 3 << QString(QChar(0xFF41)) << "0" << Action::PutBack << 0LL;
     QTest::newRow("hex-g") << 3 << "g"

@@ -63,10 +63,8 @@ void tst_WholeText::agreesWithTheFieldAtEveryWidth()
         const bool whole = paintedCaretX(field) == unscrolled;
         if (whole)
             narrowestWhole = width;
-        QVERIFY2(ShowsWhole(&field) == whole,
-            qPrintable(QStringLiteral("at %1 px the field %2 scroll")
-                           .arg(width)
-                           .arg(whole ? "does not" : "does")));
+        const QString why = whole ? "at %1 px the field does not scroll" : "at %1 px it scrolls";
+        QVERIFY2(ShowsWhole(&field) == whole, qPrintable(why.arg(width)));
     }
     QVERIFY2(narrowestWhole > 1, "the text shows whole at every width");
 }
