@@ -19,8 +19,7 @@ add_test(NAME tst_frmmain-full-hinting
 set_tests_properties(tst_frmmain-full-hinting PROPERTIES
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fullhinting.conf"
                      LABELS offscreen)
-zandrik_test(tst_platformchoice Qt6::Core)
-target_include_directories(tst_platformchoice PRIVATE ${PROJECT_SOURCE_DIR}/app)
+zandrik_test(tst_platformchoice desktop)
 
 # The real window on its own Xvfb, its bells heard through Xlib. A build without X11 has no
 # frame to place the window by, and nothing here to hear the bell with.
@@ -75,10 +74,20 @@ set_tests_properties(screenreader-late-bus PROPERTIES TIMEOUT 120 SKIP_RETURN_CO
                                                       RESOURCE_LOCK orca)
 
 # The installed desktop files pass their validators, and the package holds what it should.
-add_test(NAME desktop-entry COMMAND desktop-file-validate
-                                    ${PROJECT_SOURCE_DIR}/app/org.zandrik.Zandrik.desktop)
-add_test(NAME metainfo COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/metainfo.sh
-                               ${PROJECT_SOURCE_DIR}/app/org.zandrik.Zandrik.metainfo.xml)
+# Without the validator the test is skipped, saying so.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+set(desktop_entry ${PROJECT_SOURCE_DIR}/packaging/linux/org.zandrik.Zandrik.desktop)
+if(DESKTOP_FILE_VALIDATE)
+  add_test(NAME desktop-entry COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_entry})
+else()
+  add_test(NAME desktop-entry COMMAND ${CMAKE_COMMAND} -E echo
+                                      "SKIP: no desktop-file-validate (desktop-file-utils)")
+  set_tests_properties(desktop-entry PROPERTIES SKIP_REGULAR_EXPRESSION "^SKIP: ")
+endif()
+add_test(NAME metainfo
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/metainfo.sh
+                 ${PROJECT_SOURCE_DIR}/packaging/linux/org.zandrik.Zandrik.metainfo.xml)
+set_tests_properties(metainfo PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME package COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(package PROPERTIES TIMEOUT 300)
 

@@ -2,6 +2,7 @@
 # The AppStream file passes the validator: no error and no warning, but one.
 # Usage: metainfo.sh METAINFO_XML
 set -euo pipefail
+command -v appstreamcli >/dev/null || { echo "SKIP: no appstreamcli (appstream)"; exit 77; }
 # The project has no homepage yet, and only its owner can give one; newer validators warn of
 # its absence. That warning alone is let pass, until a homepage exists.
 allowed=url-homepage-missing

@@ -1,5 +1,5 @@
 #include "codepage.h"
-#include "codepage_ansi.h"
+#include "platform/codepage_ansi.h"
 
 #include <QSet>
 #include <QTest>

@@ -7,11 +7,15 @@ foreach(test tst_frmmain tst_session)
   target_sources(${test} PRIVATE numberformat.h numberformat_windows.cpp)
 endforeach()
 
-set(bellwatch "" CACHE FILEPATH "The Linux build's bellwatch, which hears the X bell Wine rings")
-if(NOT EXISTS "${bellwatch}")
-  message(WARNING "No bellwatch at '${bellwatch}': the zip's window test will be skipped until "
-                  "the Linux ci build has made it (cmake --build --preset ci).")
-endif()
+# The zip's window test hears the bell Wine rings through the X server, with a bellwatch built
+# for this machine by its own compiler.
+find_program(HOST_CXX NAMES c++ g++ REQUIRED)
+set(bellwatch ${CMAKE_CURRENT_BINARY_DIR}/linux-bellwatch)
+add_custom_command(OUTPUT ${bellwatch}
+                   COMMAND ${HOST_CXX} -O2 -o ${bellwatch}
+                           ${CMAKE_CURRENT_SOURCE_DIR}/bellwatch.cpp -lX11
+                   DEPENDS bellwatch.cpp)
+add_custom_target(linux_bellwatch ALL DEPENDS ${bellwatch})
 add_test(NAME windows
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowswindow.sh
                  ${PROJECT_BINARY_DIR}/${zip_name}.zip ${bellwatch})

@@ -68,7 +68,7 @@ wineserver -w
 later=${version%.*}.$((${version##*.} + 1))
 (cd "$build/stage" && wixl -a x64 -D Src="zandrik-$version-windows-x64" -D Version="$later" \
   -D ProductCode=6a2d4c1e-0b7f-5e93-8c41-2f9e7d3b5a60 -D Icon=zandrik.ico -o "$work/later.msi" \
-  "$source_dir/cmake/zandrik.wxs" files.wxs 2>/dev/null)
+  "$source_dir/packaging/windows/zandrik.wxs" files.wxs 2>/dev/null)
 msiexec /i "$work/later.msi" /qn
 expect "the later version replaces the earlier: one entry" "$(entries)" \
   "$later Zandrik maintainers"

@@ -10,11 +10,7 @@ command -v wine >/dev/null || {
   exit 77
 }
 zip=$1
-bellwatch=${2:-}
-[ -x "$bellwatch" ] || {
-  echo "SKIP: no bellwatch from the Linux build ('$bellwatch') to hear the beep with"
-  exit 77
-}
+bellwatch=$2
 work=$(mktemp -d)
 pids=()
 

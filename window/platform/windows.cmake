@@ -4,12 +4,7 @@
 target_sources(window PRIVATE platform/bundledfaces_windows.cpp platform/frameextents_windows.cpp
                               platform/normalstate_none.cpp platform/numbersymbols_windows.cpp)
 
-set(faces /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
-          /usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Regular.otf)
-# Beside the program and the tests in the build, and in the zip, each with its licence.
-file(COPY ${faces} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts)
-install(FILES ${faces} DESTINATION fonts)
-zandrik_install_text(/usr/share/doc/fonts-dejavu-extra/copyright
-                     DejaVuSansCondensed-copyright.txt fonts)
-zandrik_install_text(/usr/share/doc/fonts-urw-base35/copyright NimbusSansNarrow-copyright.txt
-                     fonts)
+# Beside the program and the tests in the build, as the zip has them.
+file(COPY /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
+          /usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Regular.otf
+     DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts)

@@ -1,4 +1,4 @@
-#include "codepage_ansi.h"
+#include "platform/codepage_ansi.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-# A .deb of the installed files.
+# The .deb of the installed files.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zandrik)
 set(CPACK_PACKAGE_CONTACT "Zandrik maintainers <maintainers@zandrik.invalid>")
@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_ZANDRIK_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
-set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/app/sourcedate.cmake")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/sourcedate.cmake")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries it links come from dpkg-shlibdeps (libqt6gui6 also brings the X11 platform

@@ -1,0 +1,2 @@
+# Windows has one platform, and Qt sounds its default beep.
+target_sources(desktop PRIVATE desktop_windows.cpp)
