@@ -2,6 +2,8 @@
 
 #include "platform/bundledfaces.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 constexpr qreal TwipsPerPoint = 20;
@@ -34,5 +36,15 @@ QFont FigureFace(qreal logicalDpi)
     // Its own width: neither the captions' stretch, which a control would take from the window,
     // nor a stretch asked for, which Qt 6.11 would draw by widening the narrow glyphs.
     face.setStretch(QFont::AnyStretch);
+    return face;
+}
+
+QFont SqueezedToFit(QFont face, const QString &text, int width)
+{
+    for (int stretch = QFont::Unstretched - 1; stretch >= QFont::UltraCondensed; --stretch) {
+        if (QFontMetrics(face).horizontalAdvance(text) <= width)
+            break;
+        face.setStretch(stretch);
+    }
     return face;
 }

@@ -12,3 +12,7 @@ QFont CaptionFace(qreal logicalDpi);
 /// The values' and size figures' face: Nimbus Sans Narrow, whose narrow digits let sixteen of
 /// them fit a field, at a size whose digits stand no lower than the captions' face's.
 QFont FigureFace(qreal logicalDpi);
+
+/// face, made narrower stretch by stretch until text fits in width, or as narrow as it goes.
+/// Advances round glyph by glyph, so the squeeze that fits is found by trying, not by proportion.
+[[nodiscard]] QFont SqueezedToFit(QFont face, const QString &text, int width);

@@ -21,8 +21,8 @@
 #include "access/accessibleviews.h"
 #include "access/announcer.h"
 #include "access/latelistener.h"
+#include "access/putbacknotice.h"
 #include "access/screenreadermute.h"
-#include "access/spokendigits.h"
 #include "appicon.h"
 #include "commit.h"
 #include "faces.h"
@@ -99,9 +99,6 @@ constexpr ControlRow Controls[] = {
     { "lblTb", Kind::Label, 3240, 1560, 855, 255, "0,0", Right, -1 },
     { "lblTbL", Kind::Unit, 4200, 1560, 375, 255, " Tb", Left, -1 },
 };
-
-// Digits a listener hears apart, in groups of this many; 0: as a number.
-constexpr int SpokenGroups[frmMain::FieldCount] = { 4, 3, 0, 4, 0 };
 
 struct SizeRow
 {
@@ -189,15 +186,7 @@ frmMain::frmMain(QWidget *parent)
     }
     // Where the figures' face is missing, "########" may be wider than a size label in the one
     // that stands in for it; it is then shown squeezed to fit, never clipped to fewer marks.
-    // Advances round glyph by glyph, so the squeeze that fits is found by trying, narrower each
-    // time, not by proportion.
-    const int labelWidth = sizeLabels[0]->width();
-    tooWideFont = figureFace;
-    for (int stretch = QFont::Unstretched - 1; stretch >= QFont::UltraCondensed; --stretch) {
-        if (QFontMetrics(tooWideFont).horizontalAdvance(TooWide) <= labelWidth)
-            break;
-        tooWideFont.setStretch(stretch);
-    }
+    tooWideFont = SqueezedToFit(figureFace, TooWide, sizeLabels[0]->width());
 
     announcer = new Announcer(this);
     RetellFocusWhenAccessibilityStarts(this);
@@ -207,7 +196,7 @@ frmMain::frmMain(QWidget *parent)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     Form_Load();
     CentreOnWorkArea();
-    KeepNormalState(windowHandle());
+    KeepNormalState(this);
 }
 
 // Placed once, before it is shown and frame included, on the monitor the user is working on:
@@ -242,20 +231,6 @@ void frmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     activateWindow();
-}
-
-// The size is fixed, but some window managers and compositors maximise or fill the screen all
-// the same: that is undone as soon as it is in force, size included, which not every platform
-// gives back by itself.
-void frmMain::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange
-        && windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        QTimer::singleShot(0, this, [this] {
-            showNormal();
-            resize(minimumSize());
-        });
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -433,12 +408,7 @@ void frmMain::AnnouncePutBack(int Index)
 {
     const QString caption
         = QAccessible::queryAccessibleInterface(txtData[Index])->text(QAccessible::Name);
-    QString held = strPrev[Index];
-    if (held.isEmpty())
-        held = QStringLiteral("leeg");
-    else if (SpokenGroups[Index] > 0)
-        held = SpokenDigits(held, SpokenGroups[Index]);
-    announcer->announce(QStringLiteral("Niet overgenomen. %1 is nu %2.").arg(caption, held));
+    announcer->announce(PutBackNotice(Index, caption, strPrev[Index]));
 }
 
 void frmMain::Restore(int Index)

@@ -2,4 +2,4 @@
 
 // Built where there is no Wayland: the system's own title bar offers no maximise to a window of
 // fixed size.
-void KeepNormalState(QWindow *) { }
+void TakeBackMaximiseRequests(QWindow *) { }

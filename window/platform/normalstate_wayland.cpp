@@ -63,7 +63,7 @@ protected:
 
 } // namespace
 
-void KeepNormalState(QWindow *window)
+void TakeBackMaximiseRequests(QWindow *window)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
