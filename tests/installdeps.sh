@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # install-deps as a normal user on a machine that has nothing: what reaches apt-get through sudo,
-# which resets the environment, for each command's set. Every command it runs is a stub here, so
-# nothing is installed.
-# Usage: installdeps.sh INSTALL_DEPS
+# which resets the environment, for each command's set; and the README's list of build
+# dependencies is the run set. Every command it runs is a stub here, so nothing is installed.
+# Usage: installdeps.sh INSTALL_DEPS README
 set -euo pipefail
 script=$1
+readme=$2
 stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
 
@@ -40,11 +41,20 @@ while read -r set needs without; do
   done
   echo "ok - $set installs ${needs//,/ }${without:+, and none of ${without//,/ }}"
 done <<'ROWS'
-run     cmake,g++,qt6-base-dev,qt6-wayland,fonts-urw-base35          clang,xvfb,orca,lintian,pulseaudio,file,g++-mingw-w64-x86-64-posix,locales
+run     cmake,g++,qt6-base-dev,qt6-wayland,fonts-urw-base35          clang,clang-format,xvfb,orca,lintian,pulseaudio,file,g++-mingw-w64-x86-64-posix,locales
+contribute qt6-base-dev,clang-format,locales,espeak-ng               clang,xvfb,orca,lintian,pulseaudio,file,g++-mingw-w64-x86-64-posix
 package qt6-base-dev,dpkg-dev,file                                   clang,xvfb,orca,lintian,pulseaudio,g++-mingw-w64-x86-64-posix
 windows qt6-base-dev,dpkg-dev,g++-mingw-w64-x86-64-posix,xz-utils    clang,xvfb,orca,lintian,pulseaudio
 test    qt6-base-dev,file,g++-mingw-w64-x86-64-posix,clang,locales,xvfb,orca,lintian,pulseaudio -
 ROWS
+
+# The README's one line of build dependencies names the run set, no more and no less.
+listed=$(sed -n '/^ *sudo apt-get install /{s///p;q}' "$readme" | tr ' ' '\n' | sort)
+[ -n "$listed" ] || fail "no 'sudo apt-get install' line in $readme"
+run_set=$(installed run | sed 's/.*--no-install-recommends //' | tr ' ' '\n' | sort)
+[ "$listed" = "$run_set" ] || fail "the README's build dependencies differ from the run set:
+$(diff <(echo "$listed") <(echo "$run_set") | grep '^[<>]')"
+echo "ok - the README's build dependencies are the run set"
 
 has "$(installed windows wine)" wine || fail "windows does not install what it is given"
 echo "ok - a command adds packages of its own to its set"

@@ -95,9 +95,16 @@ set_tests_properties(package PROPERTIES TIMEOUT 300)
 add_test(NAME qt-windows-cache COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/qtwindowscache.sh
                                        ${PROJECT_SOURCE_DIR}/scripts/qt-windows)
 
+# The layout .clang-format asks for, in every C++ file git knows: the quick loop checks it too.
+find_program(CLANG_FORMAT clang-format)
+add_test(NAME format COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/format.sh ${PROJECT_SOURCE_DIR}
+                             ${CLANG_FORMAT})
+set_tests_properties(format PROPERTIES LABELS format SKIP_RETURN_CODE 77)
+
 # What the set-up script hands to apt-get, with stubs in place of sudo and apt-get.
 add_test(NAME install-deps COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/installdeps.sh
-                                   ${PROJECT_SOURCE_DIR}/scripts/install-deps)
+                                   ${PROJECT_SOURCE_DIR}/scripts/install-deps
+                                   ${PROJECT_SOURCE_DIR}/README.md)
 
 # The same commit gives the same .deb, whatever a build must not depend on.
 add_test(NAME reproducible COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR})
