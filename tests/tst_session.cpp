@@ -180,7 +180,7 @@ QString escaped(const QString &text)
             else if (ch == u'\r')
                 shown += QStringLiteral("\\r");
             else
-                shown += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QChar(u'0'));
+                shown += QStringLiteral("\\u%1").arg(uint(ch.unicode()), 4, 16, QChar(u'0'));
             break;
         default:
             shown += ch == u'\\' ? QStringLiteral("\\\\") : QString(ch);
