@@ -26,6 +26,9 @@
 #include <QToolTip>
 #include <QTranslator>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <memory>
@@ -45,8 +48,9 @@ const QStringList Captions = { "Binair", "Octaal", "Decimaal", "Hexadecimaal", "
 const QStringList StartFields = { "0", "0", "0", "0", "" };
 const QStringList SixtyFive = { "1000001", "101", "65", "41", "A" };
 
-// What screen readers are told while it lives, in order: each event, its control and, for a
-// notification that appears, what it says.
+// What screen readers are told while it lives, in order: each event, its control and, for an
+// announcement (or, before Qt 6.8, a notification that appears), what it says. Offscreen, where
+// no screen reader turns Qt's accessibility on, it is on while the log lives.
 class ScreenReaderLog
 {
 public:
@@ -58,13 +62,19 @@ public:
     };
 
     ScreenReaderLog()
+        : platform(QGuiApplicationPrivate::platformIntegration()->accessibility())
+        , turnedOn(platform && !platform->isActive())
     {
         current = this;
+        if (turnedOn)
+            platform->setActive(true);
         handOn = QAccessible::installUpdateHandler(record);
     }
     ~ScreenReaderLog()
     {
         QAccessible::installUpdateHandler(handOn);
+        if (turnedOn)
+            platform->setActive(false);
         current = nullptr;
     }
     ScreenReaderLog(const ScreenReaderLog &) = delete;
@@ -80,9 +90,15 @@ private:
         if (event->type() == QAccessible::ObjectShow && view
             && view->role() == QAccessible::Notification)
             notice = view->text(QAccessible::Name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            notice = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
         current->told.append({ event->type(), event->object(), notice });
     }
 
+    QPlatformAccessibility *const platform;
+    const bool turnedOn;
     static inline ScreenReaderLog *current = nullptr;
     static inline QAccessible::UpdateHandler handOn = nullptr;
 };
@@ -1466,7 +1482,8 @@ void tst_frmMain::putBacksAreAnnounced_data()
 }
 
 // A beep names nothing, and the input check puts a text back without a sound: each put-back is
-// told to screen readers, after what the key does besides, and nothing is shown.
+// told to screen readers once, after what the key does besides (the focus moving among it), and
+// nothing is shown.
 void tst_frmMain::putBacksAreAnnounced()
 {
     QFETCH(int, key);
@@ -1475,43 +1492,37 @@ void tst_frmMain::putBacksAreAnnounced()
     QFETCH(QString, notice);
     QFETCH(int, beeps);
 
-    const bool listening = screenReaderListens();
     commitSixtyFive();
     enter(Index);
     type(text);
     ScreenReaderLog log;
     QTest::keyClick(focused(), Qt::Key(key));
-    auto *announcer = window->findChild<Announcer *>();
-    QVERIFY(announcer);
-    if (notice.isEmpty()) {
+    const auto notices = [&log] {
+        QStringList said;
+        for (const ScreenReaderLog::Told &told : log.told) {
+            if (!told.notice.isEmpty())
+                said << told.notice;
+        }
+        return said;
+    };
+    if (notice.isEmpty())
         QTest::qWait(50);
-        QVERIFY(!announcer->isVisible());
-    } else {
-        QTRY_COMPARE(announcer->accessibleName(), notice);
-        QVERIFY(announcer->isVisible());
-        QVERIFY(announcer->size().isEmpty());
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
-    }
-    QCOMPARE(field(Index)->text(), window->rememberedText(Index));
-    QCOMPARE(this->beeps->count(), beeps);
-    if (!listening)
-        return;
-
-    // Told once, after the focus has settled.
-    QStringList notices;
+    else
+        QTRY_VERIFY(!notices().isEmpty());
+    QCOMPARE(notices(), notice.isEmpty() ? QStringList() : QStringList { notice });
     qsizetype noticeAt = -1;
     qsizetype lastFocus = -1;
     for (qsizetype i = 0; i < log.told.size(); ++i) {
-        if (!log.told[i].notice.isEmpty()) {
-            notices << log.told[i].notice;
+        if (!log.told[i].notice.isEmpty())
             noticeAt = i;
-        }
         if (log.told[i].event == QAccessible::Focus)
             lastFocus = i;
     }
-    QCOMPARE(notices, notice.isEmpty() ? QStringList() : QStringList { notice });
     QVERIFY(noticeAt > lastFocus || notice.isEmpty());
+    auto *announcer = window->findChild<Announcer *>();
+    QVERIFY(announcer && announcer->size().isEmpty());
+    QCOMPARE(field(Index)->text(), window->rememberedText(Index));
+    QCOMPARE(this->beeps->count(), beeps);
 }
 
 QTEST_MAIN(tst_frmMain)
