@@ -6,9 +6,16 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     Desktop desktop(std::span(argv, std::size_t(argc)));
+    // One clear line and a failure, where Qt would abort with a core dump.
+    if (const std::optional<std::string> why = desktop.whyNoWindow()) {
+        std::fprintf(stderr, "zandrik: %s\n", why->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("org.zandrik.Zandrik"));
     // The name screen readers give the program; the executable's own is lower case.

@@ -41,6 +41,9 @@ if(X11_FOUND)
   set_tests_properties(twoscreens PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
 endif()
 
+# Where no display is named: one line and status 1, not Qt's abort.
+add_test(NAME nodisplay COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/nodisplay.sh $<TARGET_FILE:zandrik>)
+
 # On Wayland compositors that frame and place the window, at scale 1.5: natively.
 add_test(NAME wayland COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland.sh $<TARGET_FILE:zandrik>)
 set_tests_properties(wayland PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)

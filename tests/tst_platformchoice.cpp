@@ -14,6 +14,8 @@ class tst_PlatformChoice : public QObject
 private slots:
     void userChoiceStands_data();
     void userChoiceStands();
+    void displayNamed_data();
+    void displayNamed();
     void platformsToTry_data();
     void platformsToTry();
     void bellFor_data();
@@ -45,6 +47,32 @@ void tst_PlatformChoice::userChoiceStands()
     for (QByteArray &argument : arguments)
         argv.push_back(argument.data());
     QCOMPARE(UserChosePlatform(chosen.isNull() ? nullptr : chosen.constData(), argv), userChose);
+}
+
+void tst_PlatformChoice::displayNamed_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("waylandSocket");
+    QTest::addColumn<bool>("named");
+
+    const QByteArray unset;
+    QTest::newRow("none") << unset << unset << unset << false;
+    QTest::newRow("all empty") << QByteArray("") << QByteArray("") << QByteArray("") << false;
+    QTest::newRow("X display") << QByteArray(":0") << unset << unset << true;
+    QTest::newRow("Wayland display") << unset << QByteArray("wayland-0") << unset << true;
+    QTest::newRow("socket a compositor hands on") << unset << unset << QByteArray("3") << true;
+}
+
+void tst_PlatformChoice::displayNamed()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, waylandSocket);
+    QFETCH(bool, named);
+
+    const auto value = [](const QByteArray &v) { return v.isNull() ? nullptr : v.constData(); };
+    QCOMPARE(DisplayNamed(value(display), value(waylandDisplay), value(waylandSocket)), named);
 }
 
 void tst_PlatformChoice::platformsToTry_data()

@@ -14,6 +14,7 @@
 
 struct Desktop::Choices
 {
+    bool userChosePlatform = false;
     std::optional<WaylandOffers> compositor;
     std::optional<SoundThemeBell> soundTheme;
 };
@@ -22,10 +23,21 @@ Desktop::Desktop(std::span<char *const> arguments)
     : choices(std::make_unique<Choices>())
 {
     choices->compositor = AskWaylandCompositor();
-    if (!UserChosePlatform(std::getenv("QT_QPA_PLATFORM"), arguments)) {
+    choices->userChosePlatform = UserChosePlatform(std::getenv("QT_QPA_PLATFORM"), arguments);
+    if (!choices->userChosePlatform) {
         if (const char *platforms = PlatformsToTry(choices->compositor, std::getenv("DISPLAY")))
             qputenv("QT_QPA_PLATFORM", platforms);
     }
+}
+
+std::optional<std::string> Desktop::whyNoWindow() const
+{
+    const bool named = DisplayNamed(
+        std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("WAYLAND_SOCKET"));
+    if (choices->userChosePlatform || named)
+        return std::nullopt;
+    return std::string("no display to open the window on: neither DISPLAY (X11) nor ")
+        + "WAYLAND_DISPLAY (Wayland) is set";
 }
 
 Desktop::~Desktop() = default;

@@ -14,6 +14,12 @@ Desktop::Desktop(std::span<char *const>) { }
 
 Desktop::~Desktop() = default;
 
+// Windows always has its desktop.
+std::optional<std::string> Desktop::whyNoWindow() const
+{
+    return std::nullopt;
+}
+
 void Desktop::soundBeepsOf(frmMain &window)
 {
     QObject::connect(&window, &frmMain::beeped, &QApplication::beep);

@@ -15,6 +15,17 @@ inline bool UserChosePlatform(const char *chosenPlatform, std::span<char *const>
     return chosenPlatform && *chosenPlatform;
 }
 
+/// True where the environment names a display for the window: an X display, a Wayland display,
+/// or the Wayland socket a compositor hands a program it starts.
+inline bool DisplayNamed(const char *display, const char *waylandDisplay, const char *waylandSocket)
+{
+    for (const char *named : { display, waylandDisplay, waylandSocket }) {
+        if (named && *named)
+            return true;
+    }
+    return false;
+}
+
 /// What a Wayland compositor offers that decides where the window is best run.
 struct WaylandOffers
 {

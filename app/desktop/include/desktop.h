@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 class QString;
 class frmMain;
@@ -19,6 +21,10 @@ public:
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
+
+    /// Why no window can be opened here, in words for the terminal, where neither the user nor
+    /// the environment names anything to open it on; nothing where Qt can try. Qt would abort.
+    [[nodiscard]] std::optional<std::string> whyNoWindow() const;
 
     /// Once Qt runs: the window's beeps sound as this desktop sounds a bell.
     void soundBeepsOf(frmMain &window);
