@@ -53,6 +53,37 @@ if grep -qE 'RPATH|RUNPATH' <<<"$dynamic"; then
 fi
 echo "ok - no run path"
 
+# Hardened as Debian hardens its own packages, with the flags dpkg-buildflags gives: each of them
+# in the compile command of every source of the program, and what hardening-check can see of
+# them (the linker's among them) in the binary. Three of its checks cannot see them here, as they
+# cannot in Debian's own packages. Fortified functions: the program copies memory only through
+# Qt's and the standard library's inline code, whose sizes are known only at run time, and
+# _FORTIFY_SOURCE leaves those copies to the plain functions (Debian 12's own lconvert shows the
+# same). Control flow protection: the C library's start files that the linker puts into every
+# program carry no CET property, so no program is marked (Debian 13's own ls neither), whatever
+# -fcf-protection compiled. Branch protection: it is arm64's.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+missing=$(python3 - "$build" $flags <<'PYTHON'
+import json, sys
+build, flags = sys.argv[1], [f for f in sys.argv[2:] if not f.startswith("-ffile-prefix-map=")]
+for entry in json.load(open(build + "/compile_commands.json")):
+    source = entry["file"]
+    if "/numtext/" in source or "/window/" in source or "/app/" in source:
+        given = entry.get("command", " ".join(entry.get("arguments", []))).split()
+        for flag in flags:
+            if flag not in given:
+                print(source, flag)
+PYTHON
+)
+[ -z "$missing" ] || fail "compiled without dpkg-buildflags' flags: $missing"
+echo "ok - every source compiled with the flags dpkg-buildflags gives"
+checks=(--nofortify --nocfprotection)
+[[ $(hardening-check --help 2>&1) != *--nobranchprotection* ]] || checks+=(--nobranchprotection)
+hardening-check --quiet "${checks[@]}" "$out/root/usr/bin/zandrik" || fail "hardening-check"
+echo "ok - hardening-check finds the binary hardened: $(hardening-check "${checks[@]}" \
+  "$out/root/usr/bin/zandrik" | sed -n 's/^ \([^:]*\): yes.*/\1/p' | paste -sd, | sed 's/,/, /g')"
+
 # The manual page renders without a single groff or man warning.
 warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$out/root/usr/share/man/man1/zandrik.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
@@ -73,12 +104,17 @@ echo "ok - the changelog's newest entry is $version"
   >/dev/null || fail "the installed AppStream file"
 echo "ok - the installed AppStream file validates, homepage aside"
 
-# Debian's own checker: errors and warnings fail; informational tags are only shown.
-options=(--no-cfg --display-info --fail-on error,warning)
+# Debian's own checker, at its most pedantic: errors and warnings fail, and so do the tags of a
+# binary not stripped or hardened as Debian's are; other informational tags are only shown.
+options=(--no-cfg --display-info --pedantic --fail-on error,warning)
 [ "$(id -u)" -ne 0 ] || options+=(--allow-root)
 homepage_tag=appstream-metadata-validation-failed
 if lintian-explain-tags "$homepage_tag" >/dev/null 2>&1; then
   options+=(--suppress-tags "$homepage_tag")
 fi
-lintian "${options[@]}" "$deb" || fail "lintian"
-echo "ok - lintian finds no error or warning"
+tags=$(lintian "${options[@]}" "$deb") || fail "lintian: $tags"
+[ -z "$tags" ] || echo "$tags"
+for tag in hardening-no-bindnow hardening-no-fortify-functions binary-has-unneeded-section; do
+  ! grep -q " $tag " <<<"$tags" || fail "lintian: $tag"
+done
+echo "ok - lintian finds no error or warning, and nothing unhardened or unstripped"
