@@ -9,3 +9,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Hardened as far as MinGW-w64 goes, the program and Qt alike: the stack protector, whose runtime
+# (libssp-0.dll) goes beside the program, and address space randomisation with high entropy and
+# data execution prevention, asked of the linker rather than left to its defaults.
+set(CMAKE_C_FLAGS_INIT -fstack-protector-strong)
+set(CMAKE_CXX_FLAGS_INIT -fstack-protector-strong)
+foreach(kind EXE SHARED MODULE)
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT "-Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat")
+endforeach()

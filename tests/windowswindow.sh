@@ -41,9 +41,27 @@ while IFS= read -r -d '' binary; do
     || fail "${binary#"$top"/} keeps its symbols"
 done < <(find "$top" -type f \( -name '*.dll' -o -name '*.exe' \) -print0)
 echo "ok - the program and its DLLs without symbols"
+# Each loaded at a random address of the whole 64-bit space, relocations kept for it, its data
+# not executable; the program's and Qt's code with the stack protector too. The compiler's own
+# runtime DLLs come built as they are.
+while IFS= read -r -d '' binary; do
+  name=${binary#"$top"/}
+  headers=$(x86_64-w64-mingw32-objdump -p -h "$binary")
+  for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+    grep -qw "$flag" <<<"$headers" || fail "$name is not marked $flag"
+  done
+  grep -qE '^ *[0-9]+ \.reloc ' <<<"$headers" || fail "$name has no relocations to move it by"
+  case ${name##*/} in
+    libgcc_s_seh-1.dll | libstdc++-6.dll | libwinpthread-1.dll | libssp-0.dll) continue ;;
+  esac
+  grep -qw __stack_chk_fail <<<"$headers" || fail "$name is built without the stack protector"
+done < <(find "$top" -type f \( -name '*.dll' -o -name '*.exe' \) -print0)
+echo "ok - every binary with ASLR of high entropy and DEP, the program and Qt with the stack protector"
 
 start_xvfb
 use_wine_prefix "$(dirname "$zip")/wine"
+# The program finds what it needs in the zip alone, as it does on a machine that has only the zip.
+unset WINEPATH
 "$bellwatch" >"$work/bells" &
 pids+=($!)
 for _ in $(seq 50); do grep -q ready "$work/bells" 2>/dev/null && break; sleep 0.1; done

@@ -7,7 +7,7 @@ set(zip_name zandrik-${PROJECT_VERSION}-windows-x64)
 
 # The compiler's runtime DLLs, which the program, Qt and the tests need beside them.
 set(zandrik_runtime)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                   OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
   list(APPEND zandrik_runtime ${found})
