@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The installer as Windows' own msiexec runs it, under Wine in a prefix of its own: installed per
+# The installer as Windows' own msiexec runs it, under Wine in a prefix of its own. Installed per
 # machine under Program Files\Zandrik with its Start menu entry and its entry in Apps & Features,
-# the installed program converting, a later version installed over it leaving one entry, and
-# the uninstall leaving no file, shortcut or entry of it. Exits 77, a skip, without Wine.
+# its own read-me, and the installed program converting; a later version installed over it
+# leaving one entry; the uninstall leaving no file, shortcut or entry of it. Then as an IT
+# department installs it, silently into a folder of its choosing: the later version installs
+# there, a repair puts back a file there, and the uninstall by product code empties it. Each
+# silent install's log holds no error. Exits 77, a skip, without Wine.
 # Usage: windowsinstaller.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 command -v wine >/dev/null || {
@@ -20,6 +23,8 @@ pids=()
 source "$(dirname "$0")/xwindow.sh"
 trap 'wineserver -k 2>/dev/null || true; end_test' EXIT
 start_xvfb
+# The installed program finds what it needs in its own folder.
+unset WINEPATH
 # A copy of the build's prefix, so that what is installed here stays here.
 use_wine_prefix "$build/wine"
 cp -a "$build/wine" "$work/wine"
@@ -31,6 +36,18 @@ shortcuts=("$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zandrik.lnk
            "$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zandrik.lnk")
 shortcut() { local s; for s in "${shortcuts[@]}"; do [ -f "$s" ] && echo "$s"; done; true; }
 msiexec() { wine msiexec "$@" 2>/dev/null; wineserver -w; }
+# A silent install with a verbose log, which must hold no error: its file in the prefix's C:\.
+logged_install() { # log name, msiexec's arguments...
+  local log=$1
+  shift
+  msiexec /i "$@" /qn /l*v "C:\\$log"
+  # Wine writes its log in ASCII, Windows in UTF-16: without the NULs both read alike.
+  local text errors
+  text=$(tr -d '\000\r' <"$drive/$log")
+  grep -q 'Return value' <<<"$text" || fail "msiexec /i $* wrote no log of its actions"
+  errors=$(grep -iE 'error [0-9]|return value 3' <<<"$text" || true)
+  [ -z "$errors" ] || fail "the log of msiexec /i $* holds errors: $errors"
+}
 # Apps & Features' entries named Zandrik, as "version publisher" lines, and the icon it shows
 # them with (Windows Installer's product icon, as the name of its file).
 entries() {
@@ -42,12 +59,25 @@ entries() {
     $1 == "Publisher" { sub(/.*REG_SZ[ \t]+/, ""); publisher = $0 }
     END { if (name == "Zandrik") print version, publisher }'
 }
+# Where Apps & Features says each Zandrik is installed.
+locations() {
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null \
+    | tr -d '\r' | awk '$1 == "InstallLocation" { sub(/.*REG_SZ[ \t]+/, ""); print }'
+}
+files_in() { { find "$1" -type f 2>/dev/null || true; } | wc -l; }
 product_icons() {
   wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' \
     | awk '$1 == "ProductIcon" { n = split($NF, path, "\\"); print path[n] }'
 }
 
-msiexec /i "$msi" /qn
+# A later version, packed as scripts/windows packs this one.
+later=${version%.*}.$((${version##*.} + 1))
+later_code=6a2d4c1e-0b7f-5e93-8c41-2f9e7d3b5a60
+(cd "$build/stage" && wixl -a x64 -D Src="zandrik-$version-windows-x64" -D Version="$later" \
+  -D ProductCode=$later_code -D Icon=zandrik.ico -D ReadMe=README.txt -o "$work/later.msi" \
+  "$source_dir/packaging/windows/zandrik.wxs" files.wxs 2>/dev/null)
+
+logged_install install.log "$msi"
 for file in zandrik.exe Qt6Core.dll platforms/qwindows.dll README.txt LICENSE.txt \
   fonts/NimbusSansNarrow-Regular.otf; do
   [ -f "$installed/$file" ] || fail "not installed: Program Files\\Zandrik\\$file"
@@ -58,26 +88,49 @@ echo "ok - a Start menu entry named Zandrik"
 expect "one entry in Apps & Features, with version and publisher" "$(entries)" \
   "$version Zandrik maintainers"
 expect "and the program's icon" "$(product_icons)" zandrik.ico
+expect "and where it is installed" "$(locations)" 'C:\Program Files\Zandrik\'
+# The read-me of what is installed tells how to remove it, not to delete the folder.
+grep -q 'msiexec /x' "$installed/README.txt" && ! grep -q 'delete the folder' "$installed/README.txt" \
+  || fail "the installed README.txt is the zip's: $(tr -d '\r' <"$installed/README.txt")"
+echo "ok - the installed README.txt speaks of the installed program"
 
 start_wine_window "$installed/zandrik.exe"
 expect "the installed program reads hexadecimal ff as 255" "$(copied_by alt+d ctrl+c)" 255
 key ctrl+q
 wineserver -w
 
-# A later version, packed as scripts/windows packs this one, replaces it in place.
-later=${version%.*}.$((${version##*.} + 1))
-(cd "$build/stage" && wixl -a x64 -D Src="zandrik-$version-windows-x64" -D Version="$later" \
-  -D ProductCode=6a2d4c1e-0b7f-5e93-8c41-2f9e7d3b5a60 -D Icon=zandrik.ico -o "$work/later.msi" \
-  "$source_dir/packaging/windows/zandrik.wxs" files.wxs 2>/dev/null)
-msiexec /i "$work/later.msi" /qn
+logged_install upgrade.log "$work/later.msi"
 expect "the later version replaces the earlier: one entry" "$(entries)" \
   "$later Zandrik maintainers"
 [ -f "$installed/zandrik.exe" ] || fail "the upgrade removed the program"
 echo "ok - and the program is there"
 
 msiexec /x "$work/later.msi" /qn
-left=$({ find "$installed" -type f 2>/dev/null || true; } | wc -l)
-expect "the uninstall leaves no file" "$left" 0
+expect "the uninstall leaves no file" "$(files_in "$installed")" 0
 [ -z "$(shortcut)" ] || fail "the Start menu entry is left: $(shortcut)"
 echo "ok - nor the Start menu entry"
 expect "nor the entry in Apps & Features" "$(entries)$(product_icons)" ""
+
+# As an IT department installs it: silently, into a folder of its own, and later versions over it
+# without naming the folder again.
+chosen=$drive/Tools/Zandrik
+logged_install chosen.log "$msi" 'INSTALLDIR=C:\Tools\Zandrik'
+[ -f "$chosen/zandrik.exe" ] && [ -f "$chosen/platforms/qwindows.dll" ] \
+  || fail "not installed in C:\\Tools\\Zandrik"
+expect "into the folder given, and nothing under Program Files" "$(files_in "$installed")" 0
+expect "Apps & Features says where" "$(locations)" 'C:\Tools\Zandrik\'
+logged_install chosen-upgrade.log "$work/later.msi"
+expect "the later version goes to the same folder: nothing under Program Files" \
+  "$(files_in "$installed")" 0
+expect "and replaces the earlier: one entry" "$(entries)" "$later Zandrik maintainers"
+expect "whose install location is that folder" "$(locations)" 'C:\Tools\Zandrik\'
+[ -f "$chosen/zandrik.exe" ] || fail "the upgrade removed the program from C:\\Tools\\Zandrik"
+# A repair, as msiexec /f does it, puts a lost file back where the program is.
+rm "$chosen/LICENSE.txt"
+logged_install repair.log "$work/later.msi" REINSTALL=ALL REINSTALLMODE=omus
+[ -f "$chosen/LICENSE.txt" ] || fail "the repair did not put LICENSE.txt back in C:\\Tools\\Zandrik"
+expect "the repair puts a lost file back there, and nothing under Program Files" \
+  "$(files_in "$installed")" 0
+msiexec /x "{$later_code}" /qn
+expect "the uninstall by product code leaves no file in the folder" "$(files_in "$chosen")" 0
+expect "nor an entry in Apps & Features" "$(entries)" ""

@@ -13,13 +13,17 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)
   list(APPEND zandrik_runtime ${found})
 endforeach()
 
-# Installs the text file source as name in destination, as a Windows reader opens it: a .txt
-# with CRLF line ends.
-function(zandrik_install_text source name destination)
+# The text file source as a Windows reader opens it, with CRLF line ends, written to target.
+function(zandrik_windows_text source target)
   file(READ ${source} text)
   string(REPLACE "\r\n" "\n" text "${text}")
   string(REPLACE "\n" "\r\n" text "${text}")
-  file(WRITE ${made}/texts/${destination}/${name} "${text}")
+  file(WRITE ${target} "${text}")
+endfunction()
+
+# Installs the text file source as name in destination, as a Windows reader opens it.
+function(zandrik_install_text source name destination)
+  zandrik_windows_text(${source} ${made}/texts/${destination}/${name})
   install(FILES ${made}/texts/${destination}/${name} DESTINATION ${destination})
 endfunction()
 
@@ -28,9 +32,20 @@ configure_file(${here}/zandrik.rc.in ${made}/zandrik.rc @ONLY)
 target_sources(zandrik PRIVATE ${made}/zandrik.rc)
 install(TARGETS zandrik RUNTIME DESTINATION .)
 
-configure_file(${here}/readme.txt ${made}/readme.txt @ONLY)
-configure_file(${here}/licence.txt ${made}/licence.txt @ONLY)
+# The zip's read-me; the installer puts its own in its place (scripts/windows).
+set(how_it_is_kept "Nothing is installed and nothing is written: run zandrik.exe from wherever
+this folder is, and delete the folder to remove it. The program keeps no
+settings and reads no files but its own.")
+configure_file(${here}/readme.txt.in ${made}/readme.txt @ONLY)
 zandrik_install_text(${made}/readme.txt README.txt .)
+set(how_it_is_kept "Zandrik is installed in this folder, with its entry in the Start menu.
+Remove it in Settings, Apps (Apps & Features), or with
+msiexec /x zandrik-${PROJECT_VERSION}-windows-x64.msi (and /qn to be asked
+nothing); a later version's installer replaces it, here in this folder. The
+program keeps no settings and reads no files but its own.")
+configure_file(${here}/readme.txt.in ${made}/installed-readme.txt @ONLY)
+zandrik_windows_text(${made}/installed-readme.txt ${made}/texts/installed/README.txt)
+configure_file(${here}/licence.txt ${made}/licence.txt @ONLY)
 zandrik_install_text(${made}/licence.txt LICENSE.txt .)
 set(qt_licenses ${QT6_INSTALL_PREFIX}/licenses)
 zandrik_install_text(${qt_licenses}/qt6-base.copyright qt6-base-copyright.txt licenses/qt)
