@@ -5,11 +5,11 @@ set(CPACK_PACKAGE_CONTACT "Zandrik maintainers <maintainers@zandrik.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
   "A small desktop window for programmers that shows one whole number in binary,
-octal, decimal, hexadecimal and ASCII (its bytes as characters) side by side,
-and the same number as a byte count in kb, Mb, Gb and Tb. Edit any field and
-leave it, or press Return: the text is read in its own notation and every
-other field follows. Values are 48 bits wide; negative decimal values show as
-two's complement, and a text that cannot be read goes back with a beep.")
+octal, decimal, hexadecimal and ASCII (its bytes as Windows-1252 characters)
+side by side, and the same number as a byte count in kb, Mb, Gb and Tb. Edit
+any field and leave it, or press Return: the text is read in its own notation
+and every other field follows. Values are 48 bits wide; negative decimal values
+show as two's complement, and a text that cannot be read goes back with a beep.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The same package from the same source: folders 0755 whatever the builder's umask, and times
 # from the last commit.
