@@ -91,6 +91,9 @@ add_test(NAME metainfo
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/metainfo.sh
                  ${PROJECT_SOURCE_DIR}/packaging/linux/org.zandrik.Zandrik.metainfo.xml)
 set_tests_properties(metainfo PROPERTIES SKIP_RETURN_CODE 77)
+# One version wherever a version is named.
+add_test(NAME version COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/version.sh ${PROJECT_SOURCE_DIR}
+                              ${PROJECT_BINARY_DIR})
 add_test(NAME package COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(package PROPERTIES TIMEOUT 300)
 

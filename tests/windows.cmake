@@ -25,6 +25,9 @@ add_test(NAME windows-installer
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowsinstaller.sh ${PROJECT_SOURCE_DIR}
                  ${PROJECT_BINARY_DIR})
 set_tests_properties(windows-installer PROPERTIES TIMEOUT 180)
+# One version wherever a version is named, the program's resources and the installer's too.
+add_test(NAME windows-version COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/version.sh ${PROJECT_SOURCE_DIR}
+                                      ${PROJECT_BINARY_DIR})
 # The same commit gives the same zip and installer.
 add_test(NAME windows-reproducible
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowsreproducible.sh ${PROJECT_SOURCE_DIR})
