@@ -8,10 +8,8 @@
 # silent install's log holds no error. Exits 77, a skip, without Wine.
 # Usage: windowsinstaller.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
-command -v wine >/dev/null || {
-  echo "SKIP: no Wine on this machine (this release of Debian has none): nothing to run on"
-  exit 77
-}
+source "$(dirname "$0")/xwindow.sh"
+skip_without_wine
 source_dir=$1
 build=$2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -20,7 +18,6 @@ msi=$build/zandrik-$version-windows-x64.msi
 work=$(mktemp -d)
 pids=()
 
-source "$(dirname "$0")/xwindow.sh"
 trap 'wineserver -k 2>/dev/null || true; end_test' EXIT
 start_xvfb
 # The installed program finds what it needs in its own folder.

@@ -5,16 +5,13 @@
 # puts back, and a second copy runs beside the first. Exits 77, a skip, without Wine.
 # Usage: windowswindow.sh ZIP BELLWATCH
 set -euo pipefail
-command -v wine >/dev/null || {
-  echo "SKIP: no Wine on this machine (this release of Debian has none): nothing to run on"
-  exit 77
-}
+source "$(dirname "$0")/xwindow.sh"
+skip_without_wine
 zip=$1
 bellwatch=$2
 work=$(mktemp -d)
 pids=()
 
-source "$(dirname "$0")/xwindow.sh"
 trap 'wineserver -k 2>/dev/null || true; end_test' EXIT
 folder="$work/Mijn programma's/Zandrik één"
 mkdir -p "$folder"

@@ -4,16 +4,13 @@
 # Exits 77, a skip, where the machine has no Wine.
 # Usage: wine.sh PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
-command -v wine >/dev/null || {
-  echo "SKIP: no Wine on this machine (this release of Debian has none): nothing to run on"
-  exit 77
-}
+source "$(dirname "$0")/xwindow.sh"
+skip_without_wine
 program=$1
 shift
 work=$(mktemp -d)
 pids=()
 
-source "$(dirname "$0")/xwindow.sh"
 trap end_test EXIT
 start_xvfb
 use_wine_prefix "$(dirname "$program")/../wine"

@@ -36,6 +36,12 @@ ours() {
   [ "$parent" = "$$" ]
 }
 
+# Ends the test as skipped (77) where the machine has no Wine to run a Windows program on.
+skip_without_wine() {
+  command -v wine >/dev/null && return
+  echo "SKIP: no Wine on this machine (this release of Debian has none): nothing to run on"
+  exit 77
+}
 # An X display nobody serves.
 unreachable_display() {
   local display=4711
