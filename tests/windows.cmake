@@ -25,6 +25,27 @@ add_test(NAME windows-installer
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowsinstaller.sh ${PROJECT_SOURCE_DIR}
                  ${PROJECT_BINARY_DIR})
 set_tests_properties(windows-installer PROPERTIES TIMEOUT 180)
+# What screen readers get through UI Automation, read by a client of the test's own. MinGW-w64's
+# own headers on Debian 12 lack IUIAutomation; Wine's (libwine-dev) have it, and are taken where
+# they are. The client is linked statically, to run in any Wine prefix.
+set(wine_headers /usr/include/wine/wine/windows)
+if(EXISTS ${wine_headers}/uiautomationclient.h)
+  file(COPY ${wine_headers}/uiautomation.h ${wine_headers}/uiautomationclient.h
+            ${wine_headers}/uiautomationcore.h ${wine_headers}/uiautomationcoreapi.h
+       DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/uiautomation)
+  add_executable(uiatree uiatree.cpp)
+  target_include_directories(uiatree BEFORE PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/uiautomation)
+  target_link_libraries(uiatree PRIVATE ole32 oleaut32 uuid)
+  target_link_options(uiatree PRIVATE -static)
+  add_test(NAME windows-uia COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowsuia.sh
+                                    ${PROJECT_BINARY_DIR}/${zip_name}.zip $<TARGET_FILE:uiatree>)
+else()
+  add_test(NAME windows-uia COMMAND ${CMAKE_COMMAND} -E echo
+                                    "SKIP: no Wine headers (libwine-dev) to build the client with")
+  set_tests_properties(windows-uia PROPERTIES SKIP_REGULAR_EXPRESSION "^SKIP: ")
+endif()
+set_tests_properties(windows-uia PROPERTIES TIMEOUT 180)
+
 # One version wherever a version is named, the program's resources and the installer's too.
 add_test(NAME windows-version COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/version.sh ${PROJECT_SOURCE_DIR}
                                       ${PROJECT_BINARY_DIR})
