@@ -1,3 +1,4 @@
+#include "access/putbacknotice.h"
 #include "access/spokendigits.h"
 #include "texts.h"
 
@@ -12,6 +13,8 @@ class tst_SpokenDigits : public QObject
 private slots:
     void eachDigitIsHeardAlone_data();
     void eachDigitIsHeardAlone();
+    void putBackNotice_data();
+    void putBackNotice();
 };
 
 namespace {
@@ -71,6 +74,39 @@ void tst_SpokenDigits::eachDigitIsHeardAlone()
     for (const QChar digit : digits)
         oneByOne += dutchSounds(digit);
     QCOMPARE(dutchSounds(spoken), oneByOne);
+}
+
+void tst_SpokenDigits::putBackNotice_data()
+{
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("notice");
+
+    const auto row = [](const char *name, int Index, const char *caption, const QString &held,
+                         const char *notice) {
+        QTest::newRow(name) << Index << QString::fromUtf8(caption) << held << apart(notice);
+    };
+    // Binary and hexadecimal in fours, octal in threes, from the right; decimal and ASCII as
+    // they stand; an empty field as the word for it.
+    row("bin", 0, "Binair", "1000001", "Niet overgenomen. Binair is nu 1·0·0, 0·0·0·1.");
+    row("oct", 1, "Octaal", "1234567", "Niet overgenomen. Octaal is nu 1, 2·3·4, 5·6·7.");
+    row("dec", 2, "Decimaal", "-281474976710655",
+        "Niet overgenomen. Decimaal is nu -281474976710655.");
+    row("hex", 3, "Hexadecimaal", "7FFFFFFFE",
+        "Niet overgenomen. Hexadecimaal is nu 7, F·F·F·F, F·F·F·E.");
+    row("ascii", 4, "ASCII", "AB12", "Niet overgenomen. ASCII is nu AB12.");
+    row("emptied", 0, "Binair", "", "Niet overgenomen. Binair is nu leeg.");
+}
+
+void tst_SpokenDigits::putBackNotice()
+{
+    QFETCH(int, Index);
+    QFETCH(QString, caption);
+    QFETCH(QString, held);
+    QFETCH(QString, notice);
+
+    QCOMPARE(PutBackNotice(Index, caption, held), notice);
 }
 
 QTEST_GUILESS_MAIN(tst_SpokenDigits)

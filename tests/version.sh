@@ -25,8 +25,12 @@ expect "the AppStream data's newest release" "$(sed 's/.*version="\([^"]*\)".*/\
   || fail "the AppStream release is dated '$newest', the changelog $released"
 echo "ok - and its date is the changelog's, $released"
 releases=$(grep -c '<release ' "$metainfo")
-described=$(awk '/<release /,/<\/release>/' "$metainfo" | grep -c '<description>' || true)
-[ "$releases" = "$described" ] || fail "$releases releases, $described of them described"
+described=$(awk '/<release /,/<\/release>/' "$metainfo" | awk '
+  /<release / { said = 0 }
+  /<(p|li)>[^<]*[[:alnum:]]/ { said = 1 }
+  /<\/release>/ { described += said }
+  END { print described + 0 }')
+[ "$releases" = "$described" ] || fail "$releases releases, $described of them described in words"
 echo "ok - each of the $releases releases is described"
 manual=$(sed -n 1p "$source/packaging/linux/zandrik.1.in")
 [ "$manual" = ".TH ZANDRIK 1 $released \"zandrik @PROJECT_VERSION@\" \"User Commands\"" ] \
