@@ -4,8 +4,9 @@
 # its own read-me, and the installed program converting; a later version installed over it
 # leaving one entry; the uninstall leaving no file, shortcut or entry of it. Then as an IT
 # department installs it, silently into a folder of its choosing: the later version installs
-# there, a repair puts back a file there, and the uninstall by product code empties it. Each
-# silent install's log holds no error. Exits 77, a skip, without Wine.
+# there, a repair puts back a file there, and the uninstall by product code empties it; a folder
+# named again on the command line wins. Each silent install's log holds no error. Exits 77, a
+# skip, without Wine.
 # Usage: windowsinstaller.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
@@ -131,3 +132,12 @@ expect "the repair puts a lost file back there, and nothing under Program Files"
 msiexec /x "{$later_code}" /qn
 expect "the uninstall by product code leaves no file in the folder" "$(files_in "$chosen")" 0
 expect "nor an entry in Apps & Features" "$(entries)" ""
+
+# A folder named again on the command line wins over the recorded one: the later version moves.
+logged_install chosen-again.log "$msi" 'INSTALLDIR=C:\Tools\Zandrik'
+logged_install moved.log "$work/later.msi" 'INSTALLDIR=C:\Apps\Zandrik'
+expect "the later version goes where it is told" "$(files_in "$chosen")" 0
+[ -f "$drive/Apps/Zandrik/zandrik.exe" ] || fail "not installed in C:\\Apps\\Zandrik"
+expect "and Apps & Features says so" "$(locations)" 'C:\Apps\Zandrik\'
+msiexec /x "{$later_code}" /qn
+expect "whose uninstall empties that folder" "$(files_in "$drive/Apps/Zandrik")" 0
