@@ -17,5 +17,5 @@ misformatted=$(grep -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1
 for file in $misformatted; do
   echo "FAIL: $file is not laid out as .clang-format asks; mend it with: clang-format -i $file"
 done
-echo "$report" | head -n 20
+sed -n 1,20p <<<"$report"
 exit 1
