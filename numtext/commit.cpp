@@ -17,8 +17,9 @@ enum class Notation {
 };
 
 // Everything in which one field's rule differs from another's.
-struct Field
+struct FieldRule
 {
+    Field field;
     Notation notation;
     std::int16_t radix;
     bool asciiMode;
@@ -27,13 +28,14 @@ struct Field
     bool upperCasesLetters; // a to f become A to F before the set test
 };
 
-constexpr Field Fields[FieldCount] = {
-    { Notation::Digits, 2, false, u"01", true, false },
-    { Notation::Digits, 8, false, u"01234567", true, false },
-    { Notation::Number, 10, false, u"-0123456789", true, false },
-    { Notation::Digits, 16, false, u"0123456789ABCDEF", true, true },
-    { Notation::Digits, 256, true, nullptr, false, false },
+constexpr FieldRule Fields[] = {
+    { Field::Binary, Notation::Digits, 2, false, u"01", true, false },
+    { Field::Octal, Notation::Digits, 8, false, u"01234567", true, false },
+    { Field::Decimal, Notation::Number, 10, false, u"-0123456789", true, false },
+    { Field::Hexadecimal, Notation::Digits, 16, false, u"0123456789ABCDEF", true, true },
+    { Field::Ascii, Notation::Digits, 256, true, nullptr, false, false },
 };
+static_assert(OneRowPerField(Fields), "one rule for each field, in field order");
 
 // A value copied from a terminal line brings its line end, and sometimes a tab, along.
 bool isOuterSpace(QChar c)
@@ -65,7 +67,7 @@ QString withLettersUpperCased(QString text)
 
 // The text as the field reads it, or nullopt when it must be put back: a character outside the
 // field's digits, or a decimal text that is not the number as it writes itself.
-std::optional<QString> CheckInput(const Field &field, const QString &text)
+std::optional<QString> CheckInput(const FieldRule &field, const QString &text)
 {
     if (!field.allowed)
         return text;
@@ -78,7 +80,7 @@ std::optional<QString> CheckInput(const Field &field, const QString &text)
 }
 
 // The value a checked text reads as, or nullopt when it cannot be read or reaches 2^48.
-std::optional<Currency> ReadField(const Field &field, const QString &text)
+std::optional<Currency> ReadField(const FieldRule &field, const QString &text)
 {
     std::optional<Currency> value = Currency();
     if (field.notation == Notation::Number) {
@@ -119,7 +121,7 @@ QString SizeText(double quotient, const NumberSymbols &symbols)
 Outcome Decide(int Index, const QString &text, const QString &remembered)
 {
     using Action = Outcome::Action;
-    const Field &field = Fields[Index];
+    const FieldRule &field = Fields[Index];
     // Compared before upper-casing: ff where FF stood is an edit, and rewrites the field.
     const QString trimmed = field.trimsSpaces ? withoutOuterSpaces(text) : text;
     if (trimmed == remembered)
@@ -137,7 +139,7 @@ std::array<QString, FieldCount> FieldTexts(const Currency &value)
 {
     std::array<QString, FieldCount> texts;
     for (int Index = 0; Index < FieldCount; ++Index) {
-        const Field &field = Fields[Index];
+        const FieldRule &field = Fields[Index];
         texts[Index] = field.notation == Notation::Number
             ? QString::number(value.whole())
             : mdlCode::ValueToText(value, field.radix, field.asciiMode);

@@ -31,6 +31,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -39,8 +40,8 @@ namespace {
 // How a person leaves a field.
 enum class Way { Tab, Backtab, Click, AccessKey };
 
-constexpr Qt::Key AccessKeys[frmMain::FieldCount]
-    = { Qt::Key_B, Qt::Key_O, Qt::Key_D, Qt::Key_H, Qt::Key_A };
+constexpr Qt::Key AccessKeys[] = { Qt::Key_B, Qt::Key_O, Qt::Key_D, Qt::Key_H, Qt::Key_A };
+static_assert(std::size(AccessKeys) == frmMain::FieldCount);
 
 // What screen readers call the fields.
 const QStringList Captions = { "Binair", "Octaal", "Decimaal", "Hexadecimaal", "ASCII" };

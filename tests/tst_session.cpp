@@ -21,15 +21,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <iterator>
 #include <optional>
 #include <random>
 
 namespace {
 
 constexpr int Actions = 4000;
-constexpr std::int16_t Radices[frmMain::FieldCount] = { 2, 8, 10, 16, 256 };
-constexpr Qt::Key AccessKeys[frmMain::FieldCount]
-    = { Qt::Key_B, Qt::Key_O, Qt::Key_D, Qt::Key_H, Qt::Key_A };
+constexpr std::int16_t Radices[] = { 2, 8, 10, 16, 256 };
+static_assert(std::size(Radices) == frmMain::FieldCount);
+constexpr Qt::Key AccessKeys[] = { Qt::Key_B, Qt::Key_O, Qt::Key_D, Qt::Key_H, Qt::Key_A };
+static_assert(std::size(AccessKeys) == frmMain::FieldCount);
 const char *const SizeLabels[] = { "lblkb", "lblMb", "lblGb", "lblTb" };
 const char16_t *const Units[] = { u"kb", u"Mb", u"Gb", u"Tb" };
 

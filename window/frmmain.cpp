@@ -48,6 +48,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -62,6 +64,8 @@ constexpr int px(int twips)
 constexpr int ClientWidth = 4680;
 constexpr int ClientHeight = 1890;
 
+using commit::Field;
+
 // A unit label's text is spoken as part of the figure beside it.
 enum class Kind { Label, Unit, Field };
 
@@ -72,7 +76,7 @@ struct ControlRow
     int left, top, width, height;
     const char *caption;
     Qt::Alignment alignment;
-    int field; // the field's Index, the field a caption's access key leads to, or -1
+    std::optional<Field> field; // the field itself, or the one a caption's access key leads to
 };
 
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -80,25 +84,38 @@ constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 
 // In tab order; only the fields take the focus.
 constexpr ControlRow Controls[] = {
-    { "lblBinair", Kind::Label, 120, 120, 1095, 255, "&Binair", Right, 0 },
-    { "txtData0", Kind::Field, 1440, 120, 3135, 285, "0", Left, 0 },
-    { "lblOctaal", Kind::Label, 120, 480, 1095, 255, "&Octaal", Right, 1 },
-    { "txtData1", Kind::Field, 1440, 480, 1335, 285, "0", Left, 1 },
-    { "lblDecimaal", Kind::Label, 120, 840, 1095, 255, "&Decimaal", Right, 2 },
-    { "txtData2", Kind::Field, 1440, 840, 1335, 285, "0", Left, 2 },
-    { "lblHex", Kind::Label, 120, 1200, 1095, 255, "&Hexadecimaal", Right, 3 },
-    { "txtData3", Kind::Field, 1440, 1200, 1335, 285, "0", Left, 3 },
-    { "lblAscii", Kind::Label, 120, 1560, 1095, 255, "&ASCII", Right, 4 },
-    { "txtData4", Kind::Field, 1440, 1560, 1335, 285, "", Left, 4 },
-    { "lblGbL", Kind::Unit, 4200, 1200, 375, 255, " Gb", Left, -1 },
-    { "lblMbL", Kind::Unit, 4200, 840, 375, 255, " Mb", Left, -1 },
-    { "lblkbL", Kind::Unit, 4200, 480, 375, 255, " kb", Left, -1 },
-    { "lblGb", Kind::Label, 3240, 1200, 855, 255, "0,0", Right, -1 },
-    { "lblMb", Kind::Label, 3240, 840, 855, 255, "0,0", Right, -1 },
-    { "lblkb", Kind::Label, 3240, 480, 855, 255, "0,0", Right, -1 },
-    { "lblTb", Kind::Label, 3240, 1560, 855, 255, "0,0", Right, -1 },
-    { "lblTbL", Kind::Unit, 4200, 1560, 375, 255, " Tb", Left, -1 },
+    { "lblBinair", Kind::Label, 120, 120, 1095, 255, "&Binair", Right, Field::Binary },
+    { "txtData0", Kind::Field, 1440, 120, 3135, 285, "0", Left, Field::Binary },
+    { "lblOctaal", Kind::Label, 120, 480, 1095, 255, "&Octaal", Right, Field::Octal },
+    { "txtData1", Kind::Field, 1440, 480, 1335, 285, "0", Left, Field::Octal },
+    { "lblDecimaal", Kind::Label, 120, 840, 1095, 255, "&Decimaal", Right, Field::Decimal },
+    { "txtData2", Kind::Field, 1440, 840, 1335, 285, "0", Left, Field::Decimal },
+    { "lblHex", Kind::Label, 120, 1200, 1095, 255, "&Hexadecimaal", Right, Field::Hexadecimal },
+    { "txtData3", Kind::Field, 1440, 1200, 1335, 285, "0", Left, Field::Hexadecimal },
+    { "lblAscii", Kind::Label, 120, 1560, 1095, 255, "&ASCII", Right, Field::Ascii },
+    { "txtData4", Kind::Field, 1440, 1560, 1335, 285, "", Left, Field::Ascii },
+    { "lblGbL", Kind::Unit, 4200, 1200, 375, 255, " Gb", Left, {} },
+    { "lblMbL", Kind::Unit, 4200, 840, 375, 255, " Mb", Left, {} },
+    { "lblkbL", Kind::Unit, 4200, 480, 375, 255, " kb", Left, {} },
+    { "lblGb", Kind::Label, 3240, 1200, 855, 255, "0,0", Right, {} },
+    { "lblMb", Kind::Label, 3240, 840, 855, 255, "0,0", Right, {} },
+    { "lblkb", Kind::Label, 3240, 480, 855, 255, "0,0", Right, {} },
+    { "lblTb", Kind::Label, 3240, 1560, 855, 255, "0,0", Right, {} },
+    { "lblTbL", Kind::Unit, 4200, 1560, 375, 255, " Tb", Left, {} },
 };
+
+// Whether the rows of kind, among those that name a field, name each field once, in field order.
+consteval bool EveryFieldInOrder(Kind kind)
+{
+    int next = 0;
+    for (const ControlRow &row : Controls) {
+        if (row.kind == kind && row.field && *row.field != Field(next++))
+            return false;
+    }
+    return next == commit::FieldCount;
+}
+static_assert(EveryFieldInOrder(Kind::Field) && EveryFieldInOrder(Kind::Label),
+    "each field needs its field row and its caption row, in field order");
 
 struct SizeRow
 {
@@ -109,12 +126,13 @@ struct SizeRow
 // The figures in the order commit::SizeTexts gives them. Each figure that is wider than its
 // label shows as "########" instead of being clipped to a shorter, wrong-looking one. From 0
 // upwards only kb and Mb can be too wide; the deepest negative values make Gb too wide as well.
-constexpr SizeRow Sizes[frmMain::SizeCount] = {
+constexpr SizeRow Sizes[] = {
     { "lblkb", u"kb" },
     { "lblMb", u"Mb" },
     { "lblGb", u"Gb" },
     { "lblTb", u"Tb" },
 };
+static_assert(std::size(Sizes) == frmMain::SizeCount);
 
 const QString TooWide = QStringLiteral("########");
 
@@ -159,7 +177,7 @@ frmMain::frmMain(QWidget *parent)
             field->setFont(figureFace);
             field->setMaxLength(int(mdlCode::MaxTextLength));
             field->installEventFilter(this);
-            txtData[row.field] = field;
+            txtData[std::size_t(*row.field)] = field;
             if (previousField)
                 setTabOrder(previousField, field);
             previousField = field;
@@ -171,8 +189,8 @@ frmMain::frmMain(QWidget *parent)
                 SpeakElsewhere(label);
             label->setText(QString::fromUtf8(row.caption));
             label->setAlignment(row.alignment);
-            if (row.field >= 0)
-                captions[row.field] = label;
+            if (row.field)
+                captions[std::size_t(*row.field)] = label;
             control = label;
         }
         control->setObjectName(QString::fromUtf8(row.name));

@@ -5,13 +5,32 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 // What leaving a field makes of its text, and what the fields and sizes then show, decided from
 // texts and numbers alone: the window only applies it.
 namespace commit {
 
+/// The window's fields, in tab order: field Index is Field(Index).
+enum class Field { Binary, Octal, Decimal, Hexadecimal, Ascii };
+
 inline constexpr int FieldCount = 5;
 inline constexpr int SizeCount = 4;
+
+/// Whether rows, a table with a field column, has one row for each field in field order. Every
+/// table of the fields is held to it at compile time, so that a field without its row does not
+/// build rather than run on a row of zeros.
+template <typename Row, std::size_t RowCount>
+consteval bool OneRowPerField(const Row (&rows)[RowCount])
+{
+    if (RowCount != FieldCount)
+        return false;
+    for (std::size_t i = 0; i < RowCount; ++i) {
+        if (rows[i].field != Field(i))
+            return false;
+    }
+    return true;
+}
 
 /// What the window does with the field that was left.
 struct Outcome
