@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     QTranslator qtTexts;
     (void)InstallQtTranslation(qtTexts, QLocale::system(), QtTranslationsFolder());
     frmMain window;
-    desktop.soundBeepsOf(window);
+    QObject::connect(&window, &frmMain::beeped, &window, desktop.bell());
     window.show();
     return app.exec();
 }

@@ -1,6 +1,5 @@
 #include "desktop.h"
 
-#include "frmmain.h"
 #include "platformchoice.h"
 #include "soundthemebell.h"
 #include "waylandoffers.h"
@@ -42,18 +41,16 @@ std::optional<std::string> Desktop::whyNoWindow() const
 
 Desktop::~Desktop() = default;
 
-void Desktop::soundBeepsOf(frmMain &window)
+std::function<void()> Desktop::bell()
 {
     // Qt 6.4 and 6.8 sound no beep on Wayland; 6.11 rings the compositor's bell where it has one.
     const bool qtRingsWaylandBell = QLibraryInfo::version() >= QVersionNumber(6, 11);
     if (BellFor(
             QGuiApplication::platformName().toStdString(), choices->compositor, qtRingsWaylandBell)
-        == Bell::Qt) {
-        QObject::connect(&window, &frmMain::beeped, &QApplication::beep);
-        return;
-    }
+        == Bell::Qt)
+        return &QApplication::beep;
     SoundThemeBell &bell = choices->soundTheme.emplace();
-    QObject::connect(&window, &frmMain::beeped, [&bell] { bell.ring(); });
+    return [&bell] { bell.ring(); };
 }
 
 QString QtTranslationsFolder()

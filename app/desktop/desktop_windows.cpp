@@ -1,7 +1,5 @@
 #include "desktop.h"
 
-#include "frmmain.h"
-
 #include <QApplication>
 #include <QString>
 
@@ -20,9 +18,9 @@ std::optional<std::string> Desktop::whyNoWindow() const
     return std::nullopt;
 }
 
-void Desktop::soundBeepsOf(frmMain &window)
+std::function<void()> Desktop::bell()
 {
-    QObject::connect(&window, &frmMain::beeped, &QApplication::beep);
+    return &QApplication::beep;
 }
 
 // The zip and the installer carry, of Qt's translations, what the window shows.

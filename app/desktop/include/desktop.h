@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 class QString;
-class frmMain;
 
 /// Where Qt's own translations are: Qt's folder on Linux, the one beside the program on Windows.
 QString QtTranslationsFolder();
@@ -26,8 +26,8 @@ public:
     /// the environment names anything to open it on; nothing where Qt can try. Qt would abort.
     [[nodiscard]] std::optional<std::string> whyNoWindow() const;
 
-    /// Once Qt runs: the window's beeps sound as this desktop sounds a bell.
-    void soundBeepsOf(frmMain &window);
+    /// Once Qt runs: what sounds a beep as this desktop sounds a bell, for as long as this lives.
+    [[nodiscard]] std::function<void()> bell();
 
 private:
     struct Choices;
