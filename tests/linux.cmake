@@ -26,9 +26,9 @@ zandrik_test(tst_platformchoice desktop)
 find_package(X11)
 if(X11_FOUND)
   add_executable(bellwatch bellwatch.cpp)
-  target_link_libraries(bellwatch PRIVATE X11::X11)
+  target_link_libraries(bellwatch PRIVATE X11::X11 zandrik_options)
   add_executable(dragsource dragsource.cpp)
-  target_link_libraries(dragsource PRIVATE Qt6::Widgets)
+  target_link_libraries(dragsource PRIVATE Qt6::Widgets zandrik_options)
   add_test(NAME realwindow COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/realwindow.sh
                                    $<TARGET_FILE:zandrik> $<TARGET_FILE:bellwatch>
                                    $<TARGET_FILE:dragsource>)

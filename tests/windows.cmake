@@ -35,7 +35,7 @@ if(EXISTS ${wine_headers}/uiautomationclient.h)
        DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/uiautomation)
   add_executable(uiatree uiatree.cpp)
   target_include_directories(uiatree BEFORE PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/uiautomation)
-  target_link_libraries(uiatree PRIVATE ole32 oleaut32 uuid)
+  target_link_libraries(uiatree PRIVATE ole32 oleaut32 uuid zandrik_options)
   target_link_options(uiatree PRIVATE -static)
   add_test(NAME windows-uia COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowsuia.sh
                                     ${PROJECT_BINARY_DIR}/${zip_name}.zip $<TARGET_FILE:uiatree>)
