@@ -1,34 +1,21 @@
 #include "platform/normalstate.h"
 
+#include "platform/eventwatch.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-namespace {
-
-class BackToNormal : public QObject
+void KeepNormalState(QWidget *window)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = static_cast<QWidget *>(watched);
+    WatchEvents(window, [window](QEvent *event) {
         if (event->type() == QEvent::WindowStateChange
             && window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             QTimer::singleShot(0, window, [window] {
                 window->showNormal();
                 window->resize(window->minimumSize());
             });
-        return false;
-    }
-};
-
-} // namespace
-
-void KeepNormalState(QWidget *window)
-{
-    window->installEventFilter(new BackToNormal(window));
+        return true;
+    });
     TakeBackMaximiseRequests(window->windowHandle());
 }

@@ -1,5 +1,8 @@
 #include "platform/normalstate.h"
 
+#include "platform/eventwatch.h"
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -43,31 +46,19 @@ void LimitToFrame(QWindow *window)
     Request(toplevel, SetMaxSize, size.width(), size.height());
 }
 
-// Sends the limits once the compositor has the window, when it is first shown.
-class FrameLimits : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = static_cast<QWindow *>(watched);
-        if (event->type() == QEvent::Expose && window->isExposed()) {
-            LimitToFrame(window);
-            window->removeEventFilter(this);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void TakeBackMaximiseRequests(QWindow *window)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    window->installEventFilter(new FrameLimits(window));
+    // The limits once the compositor has the window, when it is first shown.
+    WatchEvents(window, [window](QEvent *event) {
+        if (event->type() != QEvent::Expose || !window->isExposed())
+            return true;
+        LimitToFrame(window);
+        return false;
+    });
     // Emitted as soon as the window's state is set, before Qt flushes the request it sent.
     QObject::connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState state) {
         if (state != Qt::WindowMaximized && state != Qt::WindowFullScreen)
