@@ -6,13 +6,9 @@
 # Usage: windowsuia.sh ZIP CLIENT
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
-skip_without_wine
 zip=$1
 client=$2
-work=$(mktemp -d)
-pids=()
-
-trap 'wineserver -k 2>/dev/null || true; end_test' EXIT
+begin_wine_test
 (cd "$work" && cmake -E tar xf "$zip")
 program=$(echo "$work"/*/zandrik.exe)
 start_xvfb

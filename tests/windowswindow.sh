@@ -6,13 +6,9 @@
 # Usage: windowswindow.sh ZIP BELLWATCH
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
-skip_without_wine
 zip=$1
 bellwatch=$2
-work=$(mktemp -d)
-pids=()
-
-trap 'wineserver -k 2>/dev/null || true; end_test' EXIT
+begin_wine_test
 folder="$work/Mijn programma's/Zandrik één"
 mkdir -p "$folder"
 (cd "$folder" && cmake -E tar xf "$zip")

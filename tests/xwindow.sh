@@ -42,6 +42,14 @@ skip_without_wine() {
   echo "SKIP: no Wine on this machine (this release of Debian has none): nothing to run on"
   exit 77
 }
+# The start of a test of the Windows program: a skip without Wine, then the folder $work, and
+# at the end Wine's server ended before the rest, whatever the program left running in it.
+begin_wine_test() {
+  skip_without_wine
+  work=$(mktemp -d)
+  pids=()
+  trap 'wineserver -k 2>/dev/null || true; end_test' EXIT
+}
 # An X display nobody serves.
 unreachable_display() {
   local display=4711
