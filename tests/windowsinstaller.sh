@@ -10,16 +10,12 @@
 # Usage: windowsinstaller.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
-skip_without_wine
 source_dir=$1
 build=$2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 msi=$build/zandrik-$version-windows-x64.msi
-[ -f "$msi" ] || { echo "FAIL: no $msi: scripts/windows makes it" >&2; exit 1; }
-work=$(mktemp -d)
-pids=()
-
-trap 'wineserver -k 2>/dev/null || true; end_test' EXIT
+begin_wine_test
+[ -f "$msi" ] || fail "no $msi: scripts/windows makes it"
 start_xvfb
 # The installed program finds what it needs in its own folder.
 unset WINEPATH
@@ -68,12 +64,11 @@ product_icons() {
     | awk '$1 == "ProductIcon" { n = split($NF, path, "\\"); print path[n] }'
 }
 
-# A later version, packed as scripts/windows packs this one.
+# A later version, packed as this one is.
 later=${version%.*}.$((${version##*.} + 1))
-later_code=6a2d4c1e-0b7f-5e93-8c41-2f9e7d3b5a60
-(cd "$build/stage" && wixl -a x64 -D Src="zandrik-$version-windows-x64" -D Version="$later" \
-  -D ProductCode=$later_code -D Icon=zandrik.ico -D ReadMe=README.txt -o "$work/later.msi" \
-  "$source_dir/packaging/windows/zandrik.wxs" files.wxs 2>/dev/null)
+"$source_dir/packaging/windows/pack" "$build" "$work/later" "$later" >/dev/null
+later_msi=$work/later/zandrik-$later-windows-x64.msi
+later_code=$(msiinfo export "$later_msi" Property | tr -d '\r' | awk '$1 == "ProductCode" { print $2 }')
 
 logged_install install.log "$msi"
 for file in zandrik.exe Qt6Core.dll platforms/qwindows.dll README.txt LICENSE.txt \
@@ -97,13 +92,13 @@ expect "the installed program reads hexadecimal ff as 255" "$(copied_by alt+d ct
 key ctrl+q
 wineserver -w
 
-logged_install upgrade.log "$work/later.msi"
+logged_install upgrade.log "$later_msi"
 expect "the later version replaces the earlier: one entry" "$(entries)" \
   "$later Zandrik maintainers"
 [ -f "$installed/zandrik.exe" ] || fail "the upgrade removed the program"
 echo "ok - and the program is there"
 
-msiexec /x "$work/later.msi" /qn
+msiexec /x "$later_msi" /qn
 expect "the uninstall leaves no file" "$(files_in "$installed")" 0
 [ -z "$(shortcut)" ] || fail "the Start menu entry is left: $(shortcut)"
 echo "ok - nor the Start menu entry"
@@ -117,7 +112,7 @@ logged_install chosen.log "$msi" 'INSTALLDIR=C:\Tools\Zandrik'
   || fail "not installed in C:\\Tools\\Zandrik"
 expect "into the folder given, and nothing under Program Files" "$(files_in "$installed")" 0
 expect "Apps & Features says where" "$(locations)" 'C:\Tools\Zandrik\'
-logged_install chosen-upgrade.log "$work/later.msi"
+logged_install chosen-upgrade.log "$later_msi"
 expect "the later version goes to the same folder: nothing under Program Files" \
   "$(files_in "$installed")" 0
 expect "and replaces the earlier: one entry" "$(entries)" "$later Zandrik maintainers"
@@ -125,19 +120,19 @@ expect "whose install location is that folder" "$(locations)" 'C:\Tools\Zandrik\
 [ -f "$chosen/zandrik.exe" ] || fail "the upgrade removed the program from C:\\Tools\\Zandrik"
 # A repair, as msiexec /f does it, puts a lost file back where the program is.
 rm "$chosen/LICENSE.txt"
-logged_install repair.log "$work/later.msi" REINSTALL=ALL REINSTALLMODE=omus
+logged_install repair.log "$later_msi" REINSTALL=ALL REINSTALLMODE=omus
 [ -f "$chosen/LICENSE.txt" ] || fail "the repair did not put LICENSE.txt back in C:\\Tools\\Zandrik"
 expect "the repair puts a lost file back there, and nothing under Program Files" \
   "$(files_in "$installed")" 0
-msiexec /x "{$later_code}" /qn
+msiexec /x "$later_code" /qn
 expect "the uninstall by product code leaves no file in the folder" "$(files_in "$chosen")" 0
 expect "nor an entry in Apps & Features" "$(entries)" ""
 
 # A folder named again on the command line wins over the recorded one: the later version moves.
 logged_install chosen-again.log "$msi" 'INSTALLDIR=C:\Tools\Zandrik'
-logged_install moved.log "$work/later.msi" 'INSTALLDIR=C:\Apps\Zandrik'
+logged_install moved.log "$later_msi" 'INSTALLDIR=C:\Apps\Zandrik'
 expect "the later version goes where it is told" "$(files_in "$chosen")" 0
 [ -f "$drive/Apps/Zandrik/zandrik.exe" ] || fail "not installed in C:\\Apps\\Zandrik"
 expect "and Apps & Features says so" "$(locations)" 'C:\Apps\Zandrik\'
-msiexec /x "{$later_code}" /qn
+msiexec /x "$later_code" /qn
 expect "whose uninstall empties that folder" "$(files_in "$drive/Apps/Zandrik")" 0

@@ -1,4 +1,4 @@
-# What the zip and the installer hold (scripts/windows packs both from the installed files): a
+# What the zip and the installer hold (pack, beside it, packs both from the installed files): a
 # program with a window and no console, with its icon, version and manifest, and everything it
 # needs beside it.
 set(here ${CMAKE_CURRENT_LIST_DIR})
@@ -32,7 +32,7 @@ configure_file(${here}/zandrik.rc.in ${made}/zandrik.rc @ONLY)
 target_sources(zandrik PRIVATE ${made}/zandrik.rc)
 install(TARGETS zandrik RUNTIME DESTINATION .)
 
-# The zip's read-me; the installer puts its own in its place (scripts/windows).
+# The zip's read-me; the installer puts its own in its place (pack).
 set(how_it_is_kept "Nothing is installed and nothing is written: run zandrik.exe from wherever
 this folder is, and delete the folder to remove it. The program keeps no
 settings and reads no files but its own.")
@@ -64,7 +64,7 @@ zandrik_install_text(/usr/share/doc/fonts-urw-base35/copyright NimbusSansNarrow-
 # Qt's libraries as DLLs beside the program, as its LGPL allows whatever licence the program
 # takes, and the compiler's runtime, which they need too; the plugins by file, since Qt 6.8 no
 # longer names them as CMake targets by default, and the styles that Qt's version has.
-# scripts/windows strips them all of their symbols as it packs them.
+# pack strips them all of their symbols.
 set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         ${zandrik_runtime} DESTINATION .)
