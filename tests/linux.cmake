@@ -19,6 +19,12 @@ add_test(NAME tst_frmmain-full-hinting
 set_tests_properties(tst_frmmain-full-hinting PROPERTIES
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fullhinting.conf"
                      LABELS offscreen)
+# Where the figures' narrow face is missing: "########" squeezed into the face standing in.
+add_test(NAME tst_frmmain-without-the-figures-face
+         COMMAND tst_frmmain sizesStayWholeFromValueToValue)
+set_tests_properties(tst_frmmain-without-the-figures-face PROPERTIES
+                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/nofigureface.conf"
+                     LABELS offscreen)
 zandrik_test(tst_platformchoice desktop)
 
 # The real window on its own Xvfb, its bells heard through Xlib. A build without X11 has no
@@ -122,7 +128,8 @@ set_tests_properties(reproducible PROPERTIES TIMEOUT 1200)
 
 # Every test that sets the number format, or runs one that does.
 set(in_number_formats tst_frmmain tst_frmmain-whole-values-at-1.25 tst_frmmain-whole-values-at-1.5
-                      tst_frmmain-whole-values-at-2 tst_frmmain-full-hinting tst_session
+                      tst_frmmain-whole-values-at-2 tst_frmmain-full-hinting
+                      tst_frmmain-without-the-figures-face tst_session
                       tst_numberformat frmmain-screen-reader-events)
 set_tests_properties(${in_number_formats} PROPERTIES FIXTURES_REQUIRED locales)
 set_property(TEST ${in_number_formats} APPEND PROPERTY ENVIRONMENT LOCPATH=${locales})

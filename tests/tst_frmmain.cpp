@@ -140,6 +140,7 @@ private slots:
     void sizes();
     void sizeCaptionAsWideAsItsLabelStays_data();
     void sizeCaptionAsWideAsItsLabelStays();
+    void sizesStayWholeFromValueToValue();
     void everyWayOfLeavingCommits_data();
     void everyWayOfLeavingCommits();
     void hexWalkThrough();
@@ -147,6 +148,7 @@ private slots:
     void everyByteThroughTheAsciiField();
     void unreadableTextIsPutBackWithOneBeep();
     void unchangedFieldDoesNothing();
+    void typingKeptAsTypedCanBeUndone();
     void fieldsHoldTheLongestText_data();
     void fieldsHoldTheLongestText();
     void contextMenuDoesNotCommit();
@@ -158,6 +160,7 @@ private slots:
     void figuresStandNoLowerThanCaptions();
     void hoverShowsWhatIsHidden_data();
     void hoverShowsWhatIsHidden();
+    void tipGoesWhereNothingIsHidden();
     void contextMenuSpeaksTheUsersLanguage_data();
     void contextMenuSpeaksTheUsersLanguage();
     void contextMenuActsOnTheSelection_data();
@@ -195,6 +198,7 @@ private:
     void commitSixtyFive();
     void activate(QWidget *other);
     void useNumberFormat(const QByteArray &locale);
+    QString tipOn(QWidget *control);
 
     std::unique_ptr<frmMain> window;
     std::unique_ptr<QSignalSpy> beeps;
@@ -309,6 +313,15 @@ void tst_frmMain::useNumberFormat(const QByteArray &locale)
     numberFormat.reset();
     numberFormat = std::make_unique<UsersNumberFormat>(locale.constData());
     QVERIFY2(numberFormat->made(), "no locale " + locale + " (ctest makes it)");
+}
+
+// The pointer come to rest on control, and the tip it then shows, if any.
+QString tst_frmMain::tipOn(QWidget *control)
+{
+    const QPoint at = control->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 void tst_frmMain::init()
@@ -663,6 +676,26 @@ void tst_frmMain::sizeCaptionAsWideAsItsLabelStays()
     QCOMPARE(size->text(), "########");
 }
 
+// From one value to the next, each size label shows its figure whole, or "########" whole, in
+// whatever face it showed the last; also where a wider face stands in for the figures' narrow one
+// and "########" is squeezed to fit.
+void tst_frmMain::sizesStayWholeFromValueToValue()
+{
+    useNumberFormat("nl_NL");
+    const char *const values[]
+        = { "281474976710655", "1073741824", "1048576", "0", "-922337203685477", "-1" };
+    for (const char *decimal : values) {
+        enter(2);
+        type(decimal);
+        leave(Way::Tab, 3);
+        for (const char *name : { "lblkb", "lblMb", "lblGb", "lblTb" }) {
+            auto *label = window->findChild<QLabel *>(name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                qPrintable(QStringLiteral("%1 after %2: %3").arg(name, decimal, label->text())));
+        }
+    }
+}
+
 void tst_frmMain::everyWayOfLeavingCommits_data()
 {
     QTest::addColumn<Way>("way");
@@ -776,6 +809,21 @@ void tst_frmMain::unchangedFieldDoesNothing()
     enter(4);
     leave(Way::Tab, 0);
     QCOMPARE(beeps->count(), 0);
+}
+
+// A field the commit leaves as it was typed keeps what was typed in it to undo, as any text
+// field does; Ctrl+Z there brings back what it showed before, an edit like any other.
+void tst_frmMain::typingKeptAsTypedCanBeUndone()
+{
+    enter(0);
+    type("101");
+    leave(Way::Tab, 1);
+    QCOMPARE(field(2)->text(), "5");
+    leave(Way::Backtab, 0);
+    QTest::keyClick(field(0), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field(0)->text(), "0");
+    leave(Way::Tab, 1);
+    QCOMPARE(field(2)->text(), "0");
 }
 
 void tst_frmMain::fieldsHoldTheLongestText_data()
@@ -956,9 +1004,10 @@ void tst_frmMain::dropIsAnEditOfItsField_data()
     QTest::newRow("binary-typed-while-another-window-is-active") << "101" << true << "599";
 }
 
-// Text dropped on a field lands where it is dropped, and the field becomes the one being edited:
-// the field edited until then is committed as if left for it, and leaving the dropped-on field
-// commits the drop. Nothing stays on screen that the other fields do not agree with.
+// Text dropped on a field lands where it is dropped, and the field becomes the one being edited,
+// its caret after the drop: the field edited until then is committed as if left for it, and
+// leaving the dropped-on field commits the drop. Nothing stays on screen that the other fields
+// do not agree with.
 void tst_frmMain::dropIsAnEditOfItsField()
 {
     QFETCH(QString, binaryTyped);
@@ -997,9 +1046,12 @@ void tst_frmMain::dropIsAnEditOfItsField()
         activate(window.get());
         QCOMPARE(field(2)->text(), dropped);
     }
+    // The caret stands after what was dropped, and typing goes on from there.
+    type("1");
+    QCOMPARE(field(2)->text(), dropped + "1");
 
     leave(Way::Click, 3);
-    QCOMPARE(field(3)->text(), QString::number(dropped.toLongLong(), 16).toUpper());
+    QCOMPARE(field(3)->text(), QString::number((dropped + "1").toLongLong(), 16).toUpper());
     QCOMPARE(rememberedTexts(), fieldTexts());
     QCOMPARE(beeps->count(), 0);
 }
@@ -1172,13 +1224,26 @@ void tst_frmMain::hoverShowsWhatIsHidden()
         type(typed);
     }
     const auto hideTip = qScopeGuard([] { QToolTip::hideText(); });
-    const QPoint at = hovered->rect().center();
-    QHelpEvent hover(QEvent::ToolTip, at, hovered->mapToGlobal(at));
-    QApplication::sendEvent(hovered, &hover);
-
-    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+    QCOMPARE(tipOn(hovered), tip);
     // Screen readers hear a control's tool tip as its description: there is none to hear.
     QCOMPARE(QAccessible::queryAccessibleInterface(hovered)->text(QAccessible::Description), "");
+}
+
+// The tip of a hidden text goes when the pointer comes to rest on a text shown whole.
+void tst_frmMain::tipGoesWhereNothingIsHidden()
+{
+    useNumberFormat("nl_NL");
+    enter(3);
+    type(repeated(u'F', 12));
+    leave(Way::Tab, 4);
+    const auto hideTip = qScopeGuard([] { QToolTip::hideText(); });
+    const auto on = [this](const char *name) { return tipOn(window->findChild<QWidget *>(name)); };
+    QCOMPARE(on("lblkb"), "274.877.906.944,0 kb");
+    (void)on("lblGb");
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(on("txtData0"), repeated(u'1', 48));
+    (void)on("txtData1");
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void tst_frmMain::contextMenuSpeaksTheUsersLanguage_data()

@@ -103,6 +103,8 @@ void tst_PlatformChoice::platformsToTry_data()
     QTest::newRow("neither named: Qt's own choice") << none << QByteArray() << QByteArray();
     QTest::newRow("no XWayland, no frame: Qt's own choice")
         << std::optional(ringsOnly) << QByteArray() << QByteArray();
+    QTest::newRow("empty DISPLAY: Qt's own choice")
+        << std::optional(ringsOnly) << QByteArray("") << QByteArray();
 }
 
 void tst_PlatformChoice::platformsToTry()

@@ -47,7 +47,10 @@ void tst_SizeText::sizes_data()
     row("halfway-in-Mb", 262144, { "256.0", "0.3", "0.0", "0.0" });
     row("halfway-in-Gb", 268435456, { "262,144.0", "256.0", "0.3", "0.0" });
     row("halfway-in-Tb", 274877906944, { "268,435,456.0", "262,144.0", "256.0", "0.3" });
+    // 2816 bytes are 2.75 kb: a half above the whole part, which stays 2.
+    row("half-above-the-whole-part", 2816, { "2.8", "0.0", "0.0", "0.0" });
     row("halfway-rounds-away-from-zero", -256, { "-0.3", "0.0", "0.0", "0.0" });
+    row("negative-half-above-the-whole-part", -2816, { "-2.8", "0.0", "0.0", "0.0" });
     row("negative-to-zero-has-no-sign", -1, zero);
     row("negative-one-kb", -1024, { "-1.0", "0.0", "0.0", "0.0" });
     row("bottom-of-range", Lowest,
