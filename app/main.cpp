@@ -16,7 +16,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "zandrik: %s\n", why->c_str());
         return 1;
     }
+    desktop.qtStarting();
     QApplication app(argc, argv);
+    desktop.qtStarted();
     QApplication::setDesktopFileName(QStringLiteral("org.zandrik.Zandrik"));
     // The name screen readers give the program; the executable's own is lower case.
     QApplication::setApplicationName(QStringLiteral("Zandrik"));

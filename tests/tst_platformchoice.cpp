@@ -18,6 +18,8 @@ private slots:
     void displayNamed();
     void platformsToTry_data();
     void platformsToTry();
+    void whereQtFailed_data();
+    void whereQtFailed();
     void bellFor_data();
     void bellFor();
 };
@@ -26,27 +28,34 @@ void tst_PlatformChoice::userChoiceStands_data()
 {
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<QByteArrayList>("arguments");
-    QTest::addColumn<bool>("userChose");
+    QTest::addColumn<QByteArray>("platforms"); // null: none chosen
 
-    QTest::newRow("nothing chosen") << QByteArray() << QByteArrayList { "zandrik" } << false;
-    QTest::newRow("empty variable") << QByteArray("") << QByteArrayList { "zandrik" } << false;
-    QTest::newRow("variable") << QByteArray("wayland") << QByteArrayList { "zandrik" } << true;
-    QTest::newRow("argument") << QByteArray()
-                              << QByteArrayList { "zandrik", "-platform", "wayland" } << true;
+    const QByteArray none;
+    QTest::newRow("nothing chosen") << none << QByteArrayList { "zandrik" } << none;
+    QTest::newRow("empty variable") << QByteArray("") << QByteArrayList { "zandrik" } << none;
+    QTest::newRow("variable") << QByteArray("wayland") << QByteArrayList { "zandrik" }
+                              << QByteArray("wayland");
+    QTest::newRow("argument") << none << QByteArrayList { "zandrik", "-platform", "wayland" }
+                              << QByteArray("wayland");
     QTest::newRow("long argument")
-        << QByteArray() << QByteArrayList { "zandrik", "--platform", "xcb" } << true;
+        << none << QByteArrayList { "zandrik", "--platform", "xcb" } << QByteArray("xcb");
+    // Qt takes the argument over the variable.
+    QTest::newRow("argument and variable")
+        << QByteArray("xcb") << QByteArrayList { "zandrik", "-platform", "bogus" }
+        << QByteArray("bogus");
 }
 
 void tst_PlatformChoice::userChoiceStands()
 {
     QFETCH(QByteArray, chosen);
     QFETCH(QByteArrayList, arguments);
-    QFETCH(bool, userChose);
+    QFETCH(QByteArray, platforms);
 
     std::vector<char *> argv;
     for (QByteArray &argument : arguments)
         argv.push_back(argument.data());
-    QCOMPARE(UserChosePlatform(chosen.isNull() ? nullptr : chosen.constData(), argv), userChose);
+    QCOMPARE(
+        QByteArray(UserPlatforms(chosen.isNull() ? nullptr : chosen.constData(), argv)), platforms);
 }
 
 void tst_PlatformChoice::displayNamed_data()
@@ -116,6 +125,49 @@ void tst_PlatformChoice::platformsToTry()
     QCOMPARE(
         QByteArray(PlatformsToTry(compositor, display.isNull() ? nullptr : display.constData())),
         platforms);
+}
+
+void tst_PlatformChoice::whereQtFailed_data()
+{
+    QTest::addColumn<QByteArray>("platforms");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("waylandSocket");
+    QTest::addColumn<QByteArray>("told");
+
+    const QByteArray unset;
+    const QByteArray x = "the X display :77 (DISPLAY) does not answer";
+    const QByteArray wayland = "the Wayland display wayland-7 (WAYLAND_DISPLAY) does not answer";
+    QTest::newRow("X, then Wayland unnamed")
+        << QByteArray("xcb;wayland") << QByteArray(":77") << unset << unset
+        << x + "; WAYLAND_DISPLAY is not set, and no Wayland display answers";
+    QTest::newRow("Wayland, then X") << QByteArray("wayland;xcb") << QByteArray(":77")
+                                     << QByteArray("wayland-7") << unset << wayland + "; " + x;
+    QTest::newRow("the socket a compositor hands on")
+        << QByteArray("wayland") << unset << QByteArray("wayland-7") << QByteArray("5")
+        << QByteArray("the Wayland socket handed over (WAYLAND_SOCKET) does not answer");
+    QTest::newRow("X chosen, none set")
+        << QByteArray("xcb") << unset << unset << unset << QByteArray("DISPLAY is not set");
+    QTest::newRow("a platform Qt does not have")
+        << QByteArray("bogus") << QByteArray(":77") << unset << unset
+        << QByteArray("Qt has no platform bogus that starts here");
+    // Qt's own choice: what is named, as Qt tries it.
+    QTest::newRow("Qt's own choice")
+        << unset << unset << QByteArray("wayland-7") << unset << wayland;
+}
+
+void tst_PlatformChoice::whereQtFailed()
+{
+    QFETCH(QByteArray, platforms);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, waylandSocket);
+    QFETCH(QByteArray, told);
+
+    const auto value = [](const QByteArray &v) { return v.isNull() ? nullptr : v.constData(); };
+    const std::string said = WhereQtFailed(
+        value(platforms), value(display), value(waylandDisplay), value(waylandSocket));
+    QCOMPARE(QByteArray::fromStdString(said), told);
 }
 
 void tst_PlatformChoice::bellFor_data()

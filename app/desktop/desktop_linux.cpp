@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include "platformchoice.h"
+#include "qtstartwatch.h"
 #include "soundthemebell.h"
 #include "waylandoffers.h"
 
@@ -14,7 +15,9 @@
 struct Desktop::Choices
 {
     bool userChosePlatform = false;
+    const char *platforms = nullptr; // what Qt is to try, in order; nullptr: Qt chooses
     std::optional<WaylandOffers> compositor;
+    std::optional<QtStartWatch> start;
     std::optional<SoundThemeBell> soundTheme;
 };
 
@@ -22,11 +25,24 @@ Desktop::Desktop(std::span<char *const> arguments)
     : choices(std::make_unique<Choices>())
 {
     choices->compositor = AskWaylandCompositor();
-    choices->userChosePlatform = UserChosePlatform(std::getenv("QT_QPA_PLATFORM"), arguments);
+    choices->platforms = UserPlatforms(std::getenv("QT_QPA_PLATFORM"), arguments);
+    choices->userChosePlatform = choices->platforms;
     if (!choices->userChosePlatform) {
-        if (const char *platforms = PlatformsToTry(choices->compositor, std::getenv("DISPLAY")))
-            qputenv("QT_QPA_PLATFORM", platforms);
+        choices->platforms = PlatformsToTry(choices->compositor, std::getenv("DISPLAY"));
+        if (choices->platforms)
+            qputenv("QT_QPA_PLATFORM", choices->platforms);
     }
+}
+
+void Desktop::qtStarting()
+{
+    choices->start.emplace(WhereQtFailed(choices->platforms, std::getenv("DISPLAY"),
+        std::getenv("WAYLAND_DISPLAY"), std::getenv("WAYLAND_SOCKET")));
+}
+
+void Desktop::qtStarted()
+{
+    choices->start.reset();
 }
 
 std::optional<std::string> Desktop::whyNoWindow() const

@@ -12,6 +12,11 @@ Desktop::Desktop(std::span<char *const>) { }
 
 Desktop::~Desktop() = default;
 
+// Qt's one platform here opens its window on the desktop every session has.
+void Desktop::qtStarting() { }
+
+void Desktop::qtStarted() { }
+
 // Windows always has its desktop.
 std::optional<std::string> Desktop::whyNoWindow() const
 {

@@ -1,6 +1,7 @@
-# Linux: the Wayland compositor asked before Qt starts, and the sound theme's bell.
-target_sources(desktop PRIVATE desktop_linux.cpp soundthemebell.cpp soundthemebell.h
-                               waylandoffers.cpp waylandoffers.h)
+# Linux: the Wayland compositor asked before Qt starts, Qt's start watched for a platform it
+# cannot open, and the sound theme's bell.
+target_sources(desktop PRIVATE desktop_linux.cpp qtstartwatch.cpp qtstartwatch.h
+                               soundthemebell.cpp soundthemebell.h waylandoffers.cpp waylandoffers.h)
 target_link_libraries(desktop PRIVATE PkgConfig::WaylandClient)
 # libcanberra is loaded at run time, so that the program runs without it: only its header here.
 pkg_check_modules(Canberra REQUIRED IMPORTED_TARGET libcanberra)

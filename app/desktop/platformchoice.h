@@ -1,18 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
-/// True when the user chose Qt's platform (QT_QPA_PLATFORM or -platform): that choice stands.
-inline bool UserChosePlatform(const char *chosenPlatform, std::span<char *const> arguments)
+/// The platforms the user chose for Qt, which stand: the -platform given, else QT_QPA_PLATFORM;
+/// nullptr where the user chose none.
+inline const char *UserPlatforms(const char *chosenPlatforms, std::span<char *const> arguments)
 {
-    for (const char *argument : arguments) {
-        if (std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0)
-            return true;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (std::strcmp(arguments[i], "-platform") == 0
+            || std::strcmp(arguments[i], "--platform") == 0)
+            return arguments[i + 1];
     }
-    return chosenPlatform && *chosenPlatform;
+    return chosenPlatforms && *chosenPlatforms ? chosenPlatforms : nullptr;
 }
 
 /// True where the environment names a display for the window: an X display, a Wayland display,
@@ -48,6 +52,43 @@ inline const char *PlatformsToTry(
     if (display && *display)
         return "xcb;wayland";
     return nullptr;
+}
+
+/// What Qt tried to open the window on and could not, in words for the terminal: each platform
+/// of platforms (QT_QPA_PLATFORM's list, or the -platform given) with the display it needs, in
+/// the order tried. Where platforms is empty, Qt chose among Wayland and X11 itself: only the
+/// displays named are told.
+inline std::string WhereQtFailed(const char *platforms, const char *display,
+    const char *waylandDisplay, const char *waylandSocket)
+{
+    const auto named = [](const char *value) { return value && *value; };
+    const std::string_view list = named(platforms) ? platforms : "wayland;xcb";
+    std::string told;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        const std::string_view platform = list.substr(start, end - start);
+        start = end + 1;
+        std::string clause;
+        if (platform == "xcb") {
+            if (named(display))
+                clause = std::string("the X display ") + display + " (DISPLAY) does not answer";
+            else if (named(platforms))
+                clause = "DISPLAY is not set";
+        } else if (platform.starts_with("wayland")) {
+            if (named(waylandSocket))
+                clause = "the Wayland socket handed over (WAYLAND_SOCKET) does not answer";
+            else if (named(waylandDisplay))
+                clause = std::string("the Wayland display ") + waylandDisplay
+                    + " (WAYLAND_DISPLAY) does not answer";
+            else if (named(platforms))
+                clause = "WAYLAND_DISPLAY is not set, and no Wayland display answers";
+        } else if (!platform.empty()) {
+            clause = "Qt has no platform " + std::string(platform) + " that starts here";
+        }
+        if (!clause.empty())
+            told += (told.empty() ? "" : "; ") + clause;
+    }
+    return told;
 }
 
 /// What sounds the window's beep.

@@ -26,6 +26,14 @@ public:
     /// the environment names anything to open it on; nothing where Qt can try. Qt would abort.
     [[nodiscard]] std::optional<std::string> whyNoWindow() const;
 
+    /// Just before the QApplication is made: should Qt then find no platform to open the window
+    /// on (a display that does not answer, a platform that is missing), the program ends with
+    /// one line on standard error that says what was tried, and status 1; Qt would abort with a
+    /// core dump. What Qt says meanwhile is held back until qtStarted.
+    void qtStarting();
+    /// Once the QApplication is made.
+    void qtStarted();
+
     /// Once Qt runs: what sounds a beep as this desktop sounds a bell, for as long as this lives.
     [[nodiscard]] std::function<void()> bell();
 
