@@ -2,8 +2,9 @@
 # The real executable on a real Wayland compositor: sway, headless, at scale 1.5, on the test's
 # own socket. Sway frames and places windows, so the window opens natively on Wayland, with sway's
 # XWayland there too or not: drawn at the output's scale, centred, floating at its fixed size
-# with sway's frame and none of Qt's (which would bring a maximise button), converting on Tab.
-# A put-back's beep is heard through a sound server of the test's own; a conversion rings none.
+# with sway's frame and none of Qt's (which would bring a maximise button), converting on Tab;
+# also on the socket a compositor hands on. A put-back's beep is heard, once, through a sound
+# server of the test's own; a conversion rings none.
 # Sway refuses to run as root: run as root, the test runs sway and every client of it as an
 # unprivileged user id (65534), and gives that user a copy of the program.
 # Usage: wayland.sh ZANDRIK
@@ -135,6 +136,24 @@ check "X display unreachable"
 kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null || true
 
+# Started by a compositor with a socket already connected to it (WAYLAND_SOCKET), the window
+# comes on that socket, which only the first connection made in the program can take: not on
+# the display WAYLAND_DISPLAY names, here one that is not there.
+cat >"$run/handed.py" <<'PYTHON'
+import os, socket, sys
+connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+connection.connect(os.path.join(os.environ["XDG_RUNTIME_DIR"], os.environ["WAYLAND_DISPLAY"]))
+os.set_inheritable(connection.fileno(), True)
+os.environ.update(WAYLAND_SOCKET=str(connection.fileno()), WAYLAND_DISPLAY="wayland-gone")
+os.execv(sys.argv[1], sys.argv[1:])
+PYTHON
+chmod 644 "$run/handed.py"
+"${inside[@]}" python3 "$run/handed.py" "$run/zandrik" >"$work/app.log" 2>&1 &
+pids+=($!)
+check "on the socket a compositor hands on"
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+
 # A sound server of the test's own, as the session's user: its one sink is a null one, whose
 # monitor is recorded. Where it cannot start, no_sound says why.
 sound_server() {
@@ -192,8 +211,15 @@ drawn_at_scale "$work/app.log" 1.5
 quiet=$(loudest_after 2 wayland_keys h 7f)
 expect "a conversion rings no bell" "$quiet" 0
 expect "hex 7f reads as 127" "$(wayland_copied d)" 127
+"${inside[@]}" pactl subscribe >"$work/sound-events" 2>/dev/null &
+subscriber=$!
 loud=$(loudest_after 10 wayland_keys h 1000000000000)
 ((loud > 0)) || fail "a put-back rang no bell that could be heard"
 echo "ok - a put-back's beep is heard (loudest sample $loud)"
+# Each sound the server plays is a stream of its own: one ring, once it has sounded.
+sleep 2
+kill "$subscriber"
+wait "$subscriber" 2>/dev/null || true
+expect "once" "$(grep -c "'new' on sink-input" "$work/sound-events")" 1
 expect "and the text is put back" "$(wayland_copied d)" 127
 echo "all passed"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real executable on weston, which draws no frames: natively on Wayland, Qt draws the
 # window's title bar itself, and that bar has a maximise button whatever the window's size.
-# Clicking it leaves the window running, where and as large as it was. Weston runs in an Xvfb
-# of the test's own, which gives it a pointer; the program is given an X display nobody serves,
-# so that it has to find Wayland by itself.
+# Clicking it leaves the window running, where and as large as it was; and the limits of its
+# size that weston is told are that window's. Weston runs in an Xvfb of the test's own, which
+# gives it a pointer; the program is given an X display nobody serves, so that it has to find
+# Wayland by itself.
 # Usage: weston.sh ZANDRIK
 set -euo pipefail
 app=$1
@@ -51,7 +52,7 @@ done
 unreachable=$(unreachable_display)
 # Qt's title bar as it draws it outside GNOME, whose button places are fixed.
 XDG_RUNTIME_DIR=$run WAYLAND_DISPLAY=wayland-test DISPLAY=$unreachable \
-  QT_WAYLAND_DECORATION=bradient "$app" >"$work/app.log" 2>&1 &
+  QT_WAYLAND_DECORATION=bradient WAYLAND_DEBUG=client "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($!)
 # Weston places new windows where it likes: the window is where the screen changed.
@@ -62,6 +63,15 @@ for _ in $(seq 100); do
   [ "${w}x$h" = 318x159 ] && break
 done
 expect "opens natively with Qt's title bar (312x126 and its frame)" "${w}x$h" 318x159
+# The size limits weston is told are those of the window it is given, Qt's frame included: Qt
+# 6.4 tells the client area's alone, a window too large for them, which mutter moves aside.
+last() { # request: the last two numbers the program sent with it
+  { grep -oE "\.$1\([0-9, ]*\)" "$work/app.log" || true; } | tail -n 1 | grep -oE '[0-9]+' \
+    | tail -n 2 | paste -sd' '
+}
+geometry=$(last set_window_geometry)
+expect "its size limits are the window's, frame and all" \
+  "$(last set_min_size), $(last set_max_size)" "$geometry, $geometry"
 
 # The maximise button, second from the right in the title bar, twice: in and, were it granted,
 # out again.
