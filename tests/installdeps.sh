@@ -43,9 +43,9 @@ while read -r set needs without; do
 done <<'ROWS'
 run     cmake,g++,qt6-base-dev,qt6-wayland,fonts-urw-base35          clang,clang-format,xvfb,orca,lintian,pulseaudio,file,g++-mingw-w64-x86-64-posix,locales
 contribute qt6-base-dev,clang-format,locales,espeak-ng               clang,xvfb,orca,lintian,pulseaudio,file,g++-mingw-w64-x86-64-posix
-package qt6-base-dev,dpkg-dev,file                                   clang,xvfb,orca,lintian,pulseaudio,g++-mingw-w64-x86-64-posix
+package qt6-base-dev,dpkg-dev,debhelper,lintian,espeak-ng,locales    clang,xvfb,orca,pulseaudio,g++-mingw-w64-x86-64-posix
 windows qt6-base-dev,dpkg-dev,g++-mingw-w64-x86-64-posix,xz-utils    clang,xvfb,orca,lintian,pulseaudio
-test    qt6-base-dev,file,g++-mingw-w64-x86-64-posix,clang,locales,xvfb,orca,lintian,pulseaudio -
+test    qt6-base-dev,debhelper,mmdebstrap,autopkgtest,g++-mingw-w64-x86-64-posix,clang,locales,xvfb,orca,lintian,pulseaudio -
 ROWS
 
 # The README's one line of build dependencies names the run set, no more and no less.

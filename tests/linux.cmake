@@ -100,12 +100,12 @@ set_tests_properties(metainfo PROPERTIES SKIP_RETURN_CODE 77)
 # One version wherever a version is named.
 add_test(NAME version COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/version.sh ${PROJECT_SOURCE_DIR}
                               ${PROJECT_BINARY_DIR})
-# The package of the builds that make it, with Debian's flags (ci, release): not of the
-# sanitizers' or a debug build.
-if(ZANDRIK_DPKG_BUILDFLAGS)
-  add_test(NAME package COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${PROJECT_BINARY_DIR})
-  set_tests_properties(package PROPERTIES TIMEOUT 300)
-endif()
+# The changelog steps of a release: no package from an entry not yet released. Every Files:
+# pattern of the copyright file names files that exist. The package itself is built and checked
+# in clean chroots by scripts/debian.
+add_test(NAME release-check COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/releasecheck.sh ${PROJECT_SOURCE_DIR})
+add_test(NAME copyright COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/copyright.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(copyright PROPERTIES SKIP_RETURN_CODE 77)
 
 # Qt's Windows build into a cache that two runs share, with stubs in place of the build.
 add_test(NAME qt-windows-cache COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/qtwindowscache.sh

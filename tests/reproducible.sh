@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two builds of the committed source give the same .deb, byte for byte: reprotest builds it once
 # as a control and once more with everything varied that a build must not depend on, and
-# diffoscope's report of any difference is printed.
+# diffoscope's report of any difference is printed. The packages are what is compared, not
+# their tests, which scripts/debian runs.
 # Usage: reproducible.sh SOURCE_DIR
 set -euo pipefail
 work=$(mktemp -d)
@@ -38,4 +39,4 @@ export LOCPATH=$work/locales
 
 cd "$work/source"
 reprotest --verbosity=1 --variations="$variations" --store-dir="$work/artifacts" \
-  'bash scripts/package' 'build/release/*.deb'
+  'DEB_BUILD_OPTIONS=nocheck bash scripts/package' 'build/package/*.deb'

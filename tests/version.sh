@@ -15,7 +15,7 @@ expect() { # what, actual
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no CMAKE_PROJECT_VERSION in $build/CMakeCache.txt"
 
-changelog=$source/packaging/linux/changelog
+changelog=$source/debian/changelog
 expect "the changelog's newest entry" "$(dpkg-parsechangelog -l "$changelog" -S Version)"
 released=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
 metainfo=$source/packaging/linux/org.zandrik.Zandrik.metainfo.xml
@@ -36,7 +36,8 @@ manual=$(sed -n 1p "$source/packaging/linux/zandrik.1.in")
 [ "$manual" = ".TH ZANDRIK 1 $released \"zandrik @PROJECT_VERSION@\" \"User Commands\"" ] \
   || fail "the manual page's header is '$manual', not of the release of $released"
 echo "ok - the manual page takes the version, and is dated $released"
-for name in "zandrik_${version}_amd64.deb" "zandrik-$version-windows-x64.msi"; do
+for name in "zandrik_${version}~deb12_amd64.deb" \
+  "zandrik-$version-windows-x64.msi"; do
   grep -qF "$name" "$source/README.md" || fail "the README does not name $name"
 done
 [ "$(grep -oE 'zandrik[-_][0-9]+\.[0-9]+\.[0-9]+' "$source/README.md" | sort -u | sed 's/^zandrik.//' \
