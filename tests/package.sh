@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Builds the .deb from a build folder and checks its control fields and file list.
-# Usage: package.sh BUILD_DIR
+# The Debian packages of one build, as its .changes lists them: their control fields and files,
+# the debug symbols apart, the hardening Debian asks for in the build's log and in the program,
+# the manual page, the changelog and the AppStream data as installed, and lintian.
+# Usage: package.sh CHANGES   (the build's log, build.log, beside it)
 set -euo pipefail
-build=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-(cd "$build" && cpack -B "$out" >/dev/null)
-deb=$(ls "$out"/zandrik_*.deb)
+changes=$(cd "$(dirname "$1")" && pwd)/${1##*/}
+here=$(dirname "$changes")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+version=$(sed -n 's/^Version: //p' "$changes")
+arch=$(sed -n 's/^Architecture: source //p' "$changes")
+deb=$here/zandrik_${version}_$arch.deb
+[ -f "$deb" ] || fail "no $deb in $changes"
 [ "$(dpkg-deb -f "$deb" Package)" = zandrik ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture $(dpkg-deb -f "$deb" Architecture)"
+echo "ok - zandrik $version for $arch"
 depends=$(dpkg-deb -f "$deb" Depends)
 # Each entry is named by the package it is. A library may carry the suffix t64, which Debian 13
 # added to library packages in its move to a 64-bit time. The icons go into the hicolor theme,
@@ -44,77 +50,55 @@ for file in \
 done
 echo "ok - installs the executable, desktop entry, metainfo, icons, manual page and docs"
 
+# The program's debug symbols in a package of their own, found by its build ID.
+dpkg-deb -x "$deb" "$work/root"
+id=$(readelf -n "$work/root/usr/bin/zandrik" | sed -n 's/.*Build ID: //p')
+dbgsym=$here/zandrik-dbgsym_${version}_$arch.deb
+[ -f "$dbgsym" ] || fail "no zandrik-dbgsym package"
+debug_files=$(dpkg-deb -c "$dbgsym")
+grep -qF "./usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$debug_files" \
+  || fail "zandrik-dbgsym has no debug file for build ID $id"
+echo "ok - its debug symbols in zandrik-dbgsym, by build ID $id"
+
 # The utility links only system libraries: a run path would only make the loader search more
 # places, and an empty entry would search the current directory.
-dpkg-deb -x "$deb" "$out/root"
-dynamic=$(readelf -d "$out/root/usr/bin/zandrik")
+dynamic=$(readelf -d "$work/root/usr/bin/zandrik")
 if grep -qE 'RPATH|RUNPATH' <<<"$dynamic"; then
   fail "the executable carries a run path: $(grep PATH <<<"$dynamic")"
 fi
 echo "ok - no run path"
 
-# Hardened as Debian hardens its own packages, with the flags dpkg-buildflags gives: each of them
-# in the compile command of every source of the program, and what hardening-check can see of
-# them (the linker's among them) in the binary. Three of its checks cannot see them here, as they
-# cannot in Debian's own packages. Fortified functions: the program copies memory only through
-# Qt's and the standard library's inline code, whose sizes are known only at run time, and
-# _FORTIFY_SOURCE leaves those copies to the plain functions (Debian 12's own lconvert shows the
-# same). Control flow protection: the C library's start files that the linker puts into every
-# program carry no CET property, so no program is marked (Debian 13's own ls neither), whatever
-# -fcf-protection compiled. Branch protection: it is arm64's.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-missing=$(python3 - "$build" $flags <<'PYTHON'
-import json, sys
-build, flags = sys.argv[1], [f for f in sys.argv[2:] if not f.startswith("-ffile-prefix-map=")]
-for entry in json.load(open(build + "/compile_commands.json")):
-    source = entry["file"]
-    if "/numtext/" in source or "/window/" in source or "/app/" in source:
-        given = entry.get("command", " ".join(entry.get("arguments", []))).split()
-        for flag in flags:
-            if flag not in given:
-                print(source, flag)
-PYTHON
-)
-[ -z "$missing" ] || fail "compiled without dpkg-buildflags' flags: $missing"
-echo "ok - every source compiled with the flags dpkg-buildflags gives"
+# Hardened as Debian hardens its own packages: the flags in every compile and link line of the
+# build's log (blhc, Debian's own check of build logs), and what hardening-check can see of them
+# in the binary. Three of its checks cannot see them here, as they cannot in Debian's own
+# packages. Fortified functions: the program copies memory only through Qt's and the standard
+# library's inline code, whose sizes are known only at run time, and _FORTIFY_SOURCE leaves those
+# copies to the plain functions (Debian 12's own lconvert shows the same). Control flow
+# protection: the C library's start files that the linker puts into every program carry no CET
+# property, so no program is marked (Debian 13's own ls neither), whatever -fcf-protection
+# compiled. Branch protection: it is arm64's.
+blhc --bindnow "$here/build.log" || fail "blhc finds flags missing in the build's log"
+echo "ok - every compile and link line of the build has Debian's hardening flags"
 checks=(--nofortify --nocfprotection)
 [[ $(hardening-check --help 2>&1) != *--nobranchprotection* ]] || checks+=(--nobranchprotection)
-hardening-check --quiet "${checks[@]}" "$out/root/usr/bin/zandrik" || fail "hardening-check"
+hardening-check --quiet "${checks[@]}" "$work/root/usr/bin/zandrik" || fail "hardening-check"
 echo "ok - hardening-check finds the binary hardened: $(hardening-check "${checks[@]}" \
-  "$out/root/usr/bin/zandrik" | sed -n 's/^ \([^:]*\): yes.*/\1/p' | paste -sd, | sed 's/,/, /g')"
+  "$work/root/usr/bin/zandrik" | sed -n 's/^ \([^:]*\): yes.*/\1/p' | paste -sd, | sed 's/,/, /g')"
 
 # The manual page renders without a single groff or man warning.
-warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$out/root/usr/share/man/man1/zandrik.1.gz" 2>&1 >/dev/null)
+warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$work/root/usr/share/man/man1/zandrik.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 echo "ok - the manual page renders clean"
 
 # A release that forgets its changelog entry would ship the previous one as the newest.
-gzip -dc "$out/root/usr/share/doc/zandrik/changelog.gz" >"$out/changelog"
-logged=$(dpkg-parsechangelog -l "$out/changelog" -S Version)
-version=$(dpkg-deb -f "$deb" Version)
-[ "$logged" = "$version" ] || fail "the changelog's newest entry is $logged, the package $version"
+gzip -dc "$work/root/usr/share/doc/zandrik/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+  || fail "the changelog's newest entry is not $version"
 echo "ok - the changelog's newest entry is $version"
 
-# The AppStream file as installed. The project has no homepage yet, and only its owner can give
-# one: Debian 13's validator warns of it, and its lintian repeats that as a failed validation.
-# So lintian lets that one tag pass where it has it, and the validator is asked here that
-# nothing else fails.
-"$(dirname "$0")/metainfo.sh" "$out/root/usr/share/metainfo/org.zandrik.Zandrik.metainfo.xml" \
+# The AppStream file as installed, homepage aside (metainfo.sh says why).
+"$(dirname "$0")/metainfo.sh" "$work/root/usr/share/metainfo/org.zandrik.Zandrik.metainfo.xml" \
   >/dev/null || fail "the installed AppStream file"
 echo "ok - the installed AppStream file validates, homepage aside"
 
-# Debian's own checker, at its most pedantic: errors and warnings fail, and so do the tags of a
-# binary not stripped or hardened as Debian's are; other informational tags are only shown.
-options=(--no-cfg --display-info --pedantic --fail-on error,warning)
-[ "$(id -u)" -ne 0 ] || options+=(--allow-root)
-homepage_tag=appstream-metadata-validation-failed
-if lintian-explain-tags "$homepage_tag" >/dev/null 2>&1; then
-  options+=(--suppress-tags "$homepage_tag")
-fi
-tags=$(lintian "${options[@]}" "$deb") || fail "lintian: $tags"
-[ -z "$tags" ] || echo "$tags"
-for tag in hardening-no-bindnow hardening-no-fortify-functions binary-has-unneeded-section; do
-  ! grep -q " $tag " <<<"$tags" || fail "lintian: $tag"
-done
-echo "ok - lintian finds no error or warning, and nothing unhardened or unstripped"
+"$(dirname "$0")/../packaging/linux/lintian" "$changes"

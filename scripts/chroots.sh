@@ -1,0 +1,128 @@
+# Clean Debian systems in chroots, as Debian's build daemons and its CI use them: sourced, it
+# defines functions only. Each release's is made once with mmdebstrap, the buildd variant
+# (build-essential and apt, nothing else), and kept as a tarball in ~/.cache/zandrik/chroots for
+# a week; each use unpacks a fresh copy of it, which goes when the script ends. The packages it
+# downloads are kept beside the tarball for the next use. Making and entering a chroot needs root:
+# these functions ask sudo for it where they do not run as root.
+# The sourcing script calls end_chroots when it ends.
+
+chroot_cache=${XDG_CACHE_HOME:-$HOME/.cache}/zandrik/chroots
+chroot_dirs=()
+chroot_mounts=()
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# The codename of Debian release 12, 13 or 14 (testing).
+codename() {
+  case $1 in
+    12) echo bookworm ;; 13) echo trixie ;; 14) echo forky ;;
+    *) echo "no Debian $1 here: 12, 13 or 14" >&2; return 2 ;;
+  esac
+}
+
+# apt's sources for a release, from this machine's mirror: the release, its updates and its
+# security updates.
+chroot_sources() { # release
+  local suite mirror security
+  suite=$(codename "$1") || return
+  mirror=$(grep -hoE '^URIs: *[^ ]+' /etc/apt/sources.list.d/*.sources 2>/dev/null \
+    | awk '{ print $2 }' | grep -v security | sed -n 1p || true)
+  [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
+  security=${mirror%/debian}/debian-security
+  printf 'deb %s %s main\n' "$mirror" "$suite" "$mirror" "$suite-updates"
+  printf 'deb %s %s-security main\n' "$security" "$suite"
+}
+
+# The tarball of a clean system of release, made if missing or older than a week; foreign, an
+# architecture whose packages it may install beside its own (multiarch).
+chroot_tarball() { # release [foreign architecture]
+  local release=$1 foreign=${2:-} tarball options=()
+  tarball=$chroot_cache/$(codename "$release")${foreign:+-with-$foreign}.tar
+  if [ -s "$tarball" ] && [ -z "$(find "$tarball" -mtime +7)" ]; then
+    echo "$tarball"
+    return
+  fi
+  mkdir -p "$chroot_cache"
+  # The archive here is a snapshot: testing's Release files expire within days, stable's do not.
+  [ "$release" != 14 ] || options+=(--aptopt='Acquire::Check-Valid-Until "false"')
+  [ -z "$foreign" ] || options+=(--architectures="$(dpkg --print-architecture),$foreign")
+  echo "== a clean Debian $release$([ -z "$foreign" ] || echo " with $foreign") for chroots, once: $tarball" >&2
+  chroot_sources "$release" | "${as_root[@]}" mmdebstrap --quiet --mode=root --variant=buildd \
+    --format=tar "${options[@]}" "$(codename "$release")" "$tarball.new" - >&2 || return
+  "${as_root[@]}" chown "$(id -u):$(id -g)" "$tarball.new"
+  mv "$tarball.new" "$tarball"
+  echo "$tarball"
+}
+
+# A fresh chroot of release in a folder of its own, its path printed; ready to run in_chroot.
+new_chroot() { # release [foreign architecture]
+  local tarball dir m
+  tarball=$(chroot_tarball "$@") || return
+  dir=$(mktemp -d "${TMPDIR:-/var/tmp}/zandrik-chroot.XXXXXX")
+  chroot_dirs+=("$dir")
+  "${as_root[@]}" tar -xf "$tarball" -C "$dir" || return
+  "${as_root[@]}" cp /etc/resolv.conf "$dir/etc/resolv.conf"
+  mkdir -p "$chroot_cache/packages-$(codename "$1")${2:+-with-$2}"
+  for m in proc sys dev dev/pts; do
+    "${as_root[@]}" mount --bind "/$m" "$dir/$m" || return
+    chroot_mounts+=("$dir/$m")
+  done
+  "${as_root[@]}" mount --bind "$chroot_cache/packages-$(codename "$1")${2:+-with-$2}" \
+    "$dir/var/cache/apt/archives"
+  chroot_mounts+=("$dir/var/cache/apt/archives")
+  # Kept: mmdebstrap's apt options remove what is downloaded.
+  echo 'Binary::apt::APT::Keep-Downloaded-Packages "true";' \
+    | "${as_root[@]}" tee "$dir/etc/apt/apt.conf.d/99keep" >/dev/null
+  "${as_root[@]}" rm -f "$dir/etc/apt/apt.conf.d/00mmdebstrap" "$dir/etc/dpkg/dpkg.cfg.d/99mmdebstrap"
+  echo "$dir"
+}
+
+# A command in the chroot as root, in a plain environment of its own.
+in_chroot() { # dir command...
+  local dir=$1
+  shift
+  "${as_root[@]}" chroot "$dir" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+# Builds the source package dsc in a clean chroot of release that holds build-essential and its
+# Build-Depends alone, as Debian's build daemons do: what it makes, and the build's log, into
+# out. The options go to dpkg-buildpackage; with -aARCH the package is cross-built for ARCH, its
+# Build-Depends of ARCH installed beside the machine's own; with -PPROFILES, only what those build
+# profiles need is installed.
+build_in_chroot() { # release dsc out [dpkg-buildpackage options...]
+  local release=$1 dsc=$2 out=$3 dir arch="" profiles="" option name=${2##*/}
+  shift 3
+  for option in "$@"; do
+    case $option in -a*) arch=${option#-a} ;; -P*) profiles=${option#-P} ;; esac
+  done
+  dir=$(new_chroot "$release" $arch) || return
+  "${as_root[@]}" mkdir "$dir/build"
+  "${as_root[@]}" cp "$dsc" "${dsc%.dsc}.tar.xz" "$dir/build/"
+  mkdir -p "$out"
+  in_chroot "$dir" sh -c "apt-get update && apt-get build-dep -y --no-install-recommends \
+    ${arch:+--host-architecture=$arch} ${profiles:+--build-profiles=$profiles} ./build/$name" \
+    >"$out/build-deps.log" 2>&1 || {
+    tail -n 20 "$out/build-deps.log"
+    echo "the Build-Depends could not be installed: $out/build-deps.log" >&2
+    return 1
+  }
+  in_chroot "$dir" sh -c "umask 022 && cd /build && dpkg-source -x $name source \
+    && cd source && dpkg-buildpackage -us -uc -jauto $*" >"$out/build.log" 2>&1 || {
+    tail -n 30 "$out/build.log"
+    echo "the build in a clean Debian $release failed: $out/build.log" >&2
+    return 1
+  }
+  cp "$dir"/build/*.deb "$dir"/build/*.changes "$dir"/build/*.buildinfo "$dir"/build/*.dsc \
+    "$dir"/build/*.tar.xz "$out/"
+}
+
+end_chroots() {
+  local i
+  for ((i = ${#chroot_mounts[@]} - 1; i >= 0; i--)); do
+    "${as_root[@]}" umount -l "${chroot_mounts[i]}" 2>/dev/null || true
+  done
+  chroot_mounts=()
+  for dir in "${chroot_dirs[@]}"; do "${as_root[@]}" rm -rf --one-file-system "$dir"; done
+  chroot_dirs=()
+}
