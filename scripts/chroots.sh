@@ -7,6 +7,8 @@
 # The sourcing script calls end_chroots when it ends.
 
 chroot_cache=${XDG_CACHE_HOME:-$HOME/.cache}/zandrik/chroots
+# Where in the chroot build_in_chroot unpacks the source package, below /build.
+chroot_build_folder=source
 chroot_dirs=()
 chroot_mounts=()
 as_root=()
@@ -85,6 +87,16 @@ in_chroot() { # dir command...
     LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 
+# The source package of a tree, this one unless another is given, for release (12, 13; 14,
+# testing, has the plain version), made in out; its .dsc printed.
+source_package() { # out release [tree]
+  local tree staged
+  tree=${3:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+  staged=$("$tree/packaging/linux/source" "$1" "$([ "$2" = 14 ] || echo "$2")") || return
+  (cd "$1" && dpkg-source -b "${staged##*/}" >/dev/null) || return
+  echo "$1/$(cd "$1" && ls ./*.dsc)"
+}
+
 # Builds the source package dsc in a clean chroot of release that holds build-essential and its
 # Build-Depends alone, as Debian's build daemons do: what it makes, and the build's log, into
 # out. The options go to dpkg-buildpackage; with -aARCH the package is cross-built for ARCH, its
@@ -101,20 +113,22 @@ build_in_chroot() { # release dsc out [dpkg-buildpackage options...]
   "${as_root[@]}" cp "$dsc" "${dsc%.dsc}.tar.xz" "$dir/build/"
   mkdir -p "$out"
   in_chroot "$dir" sh -c "apt-get update && apt-get build-dep -y --no-install-recommends \
-    ${arch:+--host-architecture=$arch} ${profiles:+--build-profiles=$profiles} ./build/$name" \
+    ${arch:+--host-architecture=$arch} ${profiles:+--build-profiles=$profiles} ./build/$name \
+    ${arch:+&& apt-get install -y --no-install-recommends crossbuild-essential-$arch}" \
     >"$out/build-deps.log" 2>&1 || {
     tail -n 20 "$out/build-deps.log"
     echo "the Build-Depends could not be installed: $out/build-deps.log" >&2
     return 1
   }
-  in_chroot "$dir" sh -c "umask 022 && cd /build && dpkg-source -x $name source \
-    && cd source && dpkg-buildpackage -us -uc -jauto $*" >"$out/build.log" 2>&1 || {
+  in_chroot "$dir" sh -c "umask 022 && cd /build && mkdir -p \"\$(dirname '$chroot_build_folder')\" \
+    && dpkg-source -x $name '$chroot_build_folder' \
+    && cd '$chroot_build_folder' && dpkg-buildpackage -us -uc -jauto $*" >"$out/build.log" 2>&1 || {
     tail -n 30 "$out/build.log"
     echo "the build in a clean Debian $release failed: $out/build.log" >&2
     return 1
   }
-  cp "$dir"/build/*.deb "$dir"/build/*.changes "$dir"/build/*.buildinfo "$dir"/build/*.dsc \
-    "$dir"/build/*.tar.xz "$out/"
+  (cd "$dir/build/$chroot_build_folder/.." && cp ./*.deb ./*.changes ./*.buildinfo ./*.dsc ./*.tar.xz \
+    "$out/")
 }
 
 end_chroots() {

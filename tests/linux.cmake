@@ -1,3 +1,19 @@
+# A program of the build as a test script starts it: where the build is for another machine,
+# through the emulator that CTest runs the tests themselves under.
+function(zandrik_program variable target)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulated ${CMAKE_CURRENT_BINARY_DIR}/emulated/${target})
+    file(GENERATE OUTPUT ${emulated}
+         CONTENT "#!/bin/sh\nexec ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}> \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                          WORLD_READ WORLD_EXECUTE)
+    set(${variable} ${emulated} PARENT_SCOPE)
+  else()
+    set(${variable} $<TARGET_FILE:${target}> PARENT_SCOPE)
+  endif()
+endfunction()
+zandrik_program(zandrik zandrik)
+
 # The code page against the system's iconv, the desktop's hinting through fontconfig, how the
 # platform is chosen, the digits as espeak-ng speaks them, the real window on X11 and Wayland,
 # screen readers and the package.
@@ -35,34 +51,36 @@ if(X11_FOUND)
   target_link_libraries(bellwatch PRIVATE X11::X11 zandrik_options)
   add_executable(dragsource dragsource.cpp)
   target_link_libraries(dragsource PRIVATE Qt6::Widgets zandrik_options)
+  zandrik_program(bellwatch bellwatch)
+  zandrik_program(dragsource dragsource)
   add_test(NAME realwindow COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/realwindow.sh
-                                   $<TARGET_FILE:zandrik> $<TARGET_FILE:bellwatch>
-                                   $<TARGET_FILE:dragsource>)
+                                   ${zandrik} ${bellwatch} ${dragsource})
   set_tests_properties(realwindow PROPERTIES TIMEOUT 120)
   # Under KWin, which places the window itself, frame included.
-  add_test(NAME kwin COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/kwin.sh $<TARGET_FILE:zandrik>)
+  add_test(NAME kwin COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/kwin.sh ${zandrik})
   set_tests_properties(kwin PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
   # On two monitors: the window opens on the one the pointer is on.
-  add_test(NAME twoscreens COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/twoscreens.sh $<TARGET_FILE:zandrik>)
+  add_test(NAME twoscreens COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/twoscreens.sh ${zandrik})
   set_tests_properties(twoscreens PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
 endif()
 
 # Where no display is named: one line and status 1, not Qt's abort.
-add_test(NAME nodisplay COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/nodisplay.sh $<TARGET_FILE:zandrik>)
+add_test(NAME nodisplay COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/nodisplay.sh ${zandrik})
 
 # On Wayland compositors that frame and place the window, at scale 1.5: natively.
-add_test(NAME wayland COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland.sh $<TARGET_FILE:zandrik>)
+add_test(NAME wayland COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland.sh ${zandrik})
 set_tests_properties(wayland PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
-add_test(NAME kwinwayland COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/kwinwayland.sh $<TARGET_FILE:zandrik>)
+add_test(NAME kwinwayland COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/kwinwayland.sh ${zandrik})
 set_tests_properties(kwinwayland PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
 # On a compositor that leaves the frame to Qt.
-add_test(NAME weston COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/weston.sh $<TARGET_FILE:zandrik>)
+add_test(NAME weston COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/weston.sh ${zandrik})
 set_tests_properties(weston PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
 
+zandrik_program(tst_frmmain tst_frmmain)
 # What the window tells screen readers, where Qt's accessibility is on: the focus before any
 # rewrite of the field entered, and each put-back. Offscreen these tests are skipped.
 add_test(NAME frmmain-screen-reader-events
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh $<TARGET_FILE:tst_frmmain>
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh ${tst_frmmain}
                  enteredFieldIsAnnouncedBeforeAnyChange putBacksAreAnnounced)
 set_tests_properties(frmmain-screen-reader-events PROPERTIES TIMEOUT 120)
 
@@ -70,14 +88,14 @@ set_tests_properties(frmmain-screen-reader-events PROPERTIES TIMEOUT 120)
 foreach(language en nl)
   add_test(NAME screenreader-${language}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh
-                   ${CMAKE_CURRENT_SOURCE_DIR}/screenreader.sh $<TARGET_FILE:zandrik> ${language})
+                   ${CMAKE_CURRENT_SOURCE_DIR}/screenreader.sh ${zandrik} ${language})
   set_tests_properties(screenreader-${language} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
                                                            RESOURCE_LOCK orca)
 endforeach()
 # Heard from the start where the accessibility bus answers only after the window has the focus.
 add_test(NAME screenreader-late-bus
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screenreaderbus.sh
-                 ${CMAKE_CURRENT_SOURCE_DIR}/screenreader.sh $<TARGET_FILE:zandrik> en late-bus)
+                 ${CMAKE_CURRENT_SOURCE_DIR}/screenreader.sh ${zandrik} en late-bus)
 # Orca runs once per user: the tests that start it take turns.
 set_tests_properties(screenreader-late-bus PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
                                                       RESOURCE_LOCK orca)

@@ -81,9 +81,12 @@ blhc --bindnow "$here/build.log" || fail "blhc finds flags missing in the build'
 echo "ok - every compile and link line of the build has Debian's hardening flags"
 checks=(--nofortify --nocfprotection)
 [[ $(hardening-check --help 2>&1) != *--nobranchprotection* ]] || checks+=(--nobranchprotection)
-hardening-check --quiet "${checks[@]}" "$work/root/usr/bin/zandrik" || fail "hardening-check"
+# Its objdump cannot read another architecture's code, which only the fortify check looks into.
+hardening-check --quiet "${checks[@]}" "$work/root/usr/bin/zandrik" 2>/dev/null \
+  || fail "hardening-check"
 echo "ok - hardening-check finds the binary hardened: $(hardening-check "${checks[@]}" \
-  "$work/root/usr/bin/zandrik" | sed -n 's/^ \([^:]*\): yes.*/\1/p' | paste -sd, | sed 's/,/, /g')"
+  "$work/root/usr/bin/zandrik" 2>/dev/null | sed -n 's/^ \([^:]*\): yes.*/\1/p' | paste -sd, \
+  | sed 's/,/, /g')"
 
 # The manual page renders without a single groff or man warning.
 warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$work/root/usr/share/man/man1/zandrik.1.gz" 2>&1 >/dev/null)

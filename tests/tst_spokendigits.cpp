@@ -32,6 +32,15 @@ QString dutchSounds(const QString &text)
     return QString::fromUtf8(espeak.readAllStandardOutput()).remove(marks);
 }
 
+// Whether a program can be started from here at all: under qemu-user before 8 (Debian 12's 7.2),
+// QProcess cannot, for qemu refuses the clone it asks for (CLONE_PIDFD).
+bool startsPrograms()
+{
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"), { QStringLiteral("--version") });
+    return espeak.waitForFinished();
+}
+
 } // namespace
 
 void tst_SpokenDigits::eachDigitIsHeardAlone_data()
@@ -70,6 +79,10 @@ void tst_SpokenDigits::eachDigitIsHeardAlone()
 
     QCOMPARE(SpokenDigits(digits, groupSize), spoken);
 
+    const QString emulator = qEnvironmentVariable("ZANDRIK_EMULATOR");
+    if (!emulator.isEmpty() && !startsPrograms())
+        QSKIP(qPrintable("espeak-ng cannot be started under " + emulator
+            + ", which refuses the clone QProcess asks for (CLONE_PIDFD); qemu 8 takes it"));
     QString oneByOne;
     for (const QChar digit : digits)
         oneByOne += dutchSounds(digit);

@@ -36,7 +36,7 @@ manual=$(sed -n 1p "$source/packaging/linux/zandrik.1.in")
 [ "$manual" = ".TH ZANDRIK 1 $released \"zandrik @PROJECT_VERSION@\" \"User Commands\"" ] \
   || fail "the manual page's header is '$manual', not of the release of $released"
 echo "ok - the manual page takes the version, and is dated $released"
-for name in "zandrik_${version}~deb12_amd64.deb" \
+for name in "zandrik_${version}~deb12_amd64.deb" "zandrik_${version}~deb12_arm64.deb" \
   "zandrik-$version-windows-x64.msi"; do
   grep -qF "$name" "$source/README.md" || fail "the README does not name $name"
 done
