@@ -1160,12 +1160,13 @@ void tst_frmMain::figuresStandNoLowerThanCaptions()
     const QList<QWidget *> shown = { field(0), field(4), window->findChild<QLabel *>("lblkb") };
     for (const QWidget *figure : shown) {
         QCOMPARE(figure->font(), face);
-        QVERIFY2(QFontInfo(figure->font()).family().startsWith(face.family()),
+        QVERIFY2(QFontInfo(figure->font()).family().startsWith("Nimbus Sans Narrow"),
             qPrintable(QFontInfo(figure->font()).family()));
     }
     const QString digits = QStringLiteral("0123456789");
     const qreal figures = QFontMetricsF(field(2)->font()).tightBoundingRect(digits).height();
-    const qreal captions = QFontMetricsF(window->font()).tightBoundingRect(digits).height();
+    const QFont captionFace = window->findChild<QLabel *>("lblBinair")->font();
+    const qreal captions = QFontMetricsF(captionFace).tightBoundingRect(digits).height();
     QVERIFY2(figures >= captions, qPrintable(QStringLiteral("%1 < %2").arg(figures).arg(captions)));
 }
 

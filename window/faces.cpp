@@ -31,8 +31,11 @@ QFont CaptionFace(qreal logicalDpi)
 
 QFont FigureFace(qreal logicalDpi)
 {
-    // 11 pixels: Nimbus Sans's digits are 0.709 em high, DejaVu Sans's 0.729 em.
-    QFont face = sizedInTwips(QStringLiteral("Nimbus Sans Narrow"), 165, logicalDpi);
+    // 11 pixels: Nimbus Sans's digits are 0.709 em high, DejaVu Sans's 0.729 em. From its
+    // OpenType file, whose foundry fontconfig does not know: Debian installs the same face as
+    // Type 1 too, which takes FreeType five times as long to load. Where there is no such file,
+    // any foundry's face is taken.
+    QFont face = sizedInTwips(QStringLiteral("Nimbus Sans Narrow [UKWN]"), 165, logicalDpi);
     // Its own width: neither the captions' stretch, which a control would take from the window,
     // nor a stretch asked for, which Qt 6.11 would draw by widening the narrow glyphs.
     face.setStretch(QFont::AnyStretch);

@@ -164,17 +164,22 @@ frmMain::frmMain(QWidget *parent)
     setWindowIcon(AppIcon());
     setFixedSize(px(ClientWidth), px(ClientHeight));
 
-    setFont(CaptionFace(logicalDpiY()));
+    // The window's own face is the figures', which the fields take from it as they are made: a
+    // field set to another face after it is made lays its text out once more.
     figureFace = FigureFace(logicalDpiY());
+    setFont(figureFace);
+    const QFont captionFace = CaptionFace(logicalDpiY());
 
     std::array<QLabel *, FieldCount> captions {};
     QWidget *previousField = nullptr;
     for (const ControlRow &row : Controls) {
         QWidget *control = nullptr;
         if (row.kind == Kind::Field) {
-            auto *field = new QLineEdit(QString::fromUtf8(row.caption), this);
+            // Made empty: a field lays out the text it is made with in the application's face
+            // first, whose first glyph costs as much as the whole field.
+            auto *field = new QLineEdit(this);
             field->setAlignment(row.alignment);
-            field->setFont(figureFace);
+            field->setText(QString::fromUtf8(row.caption));
             field->setMaxLength(int(mdlCode::MaxTextLength));
             field->installEventFilter(this);
             txtData[std::size_t(*row.field)] = field;
@@ -187,6 +192,8 @@ frmMain::frmMain(QWidget *parent)
             // Before its text, which a screen reader may already be asking about.
             if (row.kind == Kind::Unit)
                 SpeakElsewhere(label);
+            if (row.field || row.kind == Kind::Unit)
+                label->setFont(captionFace);
             label->setText(QString::fromUtf8(row.caption));
             label->setAlignment(row.alignment);
             if (row.field)
