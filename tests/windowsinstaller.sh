@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The installer as Windows' own msiexec runs it, under Wine in a prefix of its own. Installed per
 # machine under Program Files\Zandrik with its Start menu entry and its entry in Apps & Features,
-# its own read-me, and the installed program converting; a later version installed over it
-# leaving one entry; the uninstall leaving no file, shortcut or entry of it. Then as an IT
-# department installs it, silently into a folder of its choosing: the later version installs
-# there, a repair puts back a file there, and the uninstall by product code empties it; a folder
-# named again on the command line wins. Each silent install's log holds no error. Exits 77, a
-# skip, without Wine.
+# its own read-me, which names its product code to remove it by, and the installed program
+# converting; a later version installed over it leaving one entry; the uninstall leaving no file,
+# shortcut or entry of it. Then as an IT department installs it, silently into a folder of its
+# choosing: the later version installs there, a repair puts back a file there, and the uninstall
+# by product code empties it; a folder named again on the command line wins. An update over
+# 1.0.0 (tests/data, as released), which recorded no folder, goes into 1.0.0's folder and leaves
+# nothing of it; the same version installed again into another folder is refused, saying why in
+# the log. The properties that carry the folder are secure. Each silent install's log holds no
+# error. Exits 77, a skip, without Wine.
 # Usage: windowsinstaller.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/xwindow.sh"
@@ -29,7 +32,12 @@ installed=$drive/Program\ Files/Zandrik
 shortcuts=("$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zandrik.lnk"
            "$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zandrik.lnk")
 shortcut() { local s; for s in "${shortcuts[@]}"; do [ -f "$s" ] && echo "$s"; done; true; }
-msiexec() { wine msiexec "$@" 2>/dev/null; wineserver -w; }
+msiexec() { # arguments: msiexec's status, once Wine has finished
+  local status=0
+  wine msiexec "$@" 2>/dev/null || status=$?
+  wineserver -w
+  return "$status"
+}
 # A silent install with a verbose log, which must hold no error: its file in the prefix's C:\.
 logged_install() { # log name, msiexec's arguments...
   local log=$1
@@ -59,6 +67,7 @@ locations() {
     | tr -d '\r' | awk '$1 == "InstallLocation" { sub(/.*REG_SZ[ \t]+/, ""); print }'
 }
 files_in() { { find "$1" -type f 2>/dev/null || true; } | wc -l; }
+product_code() { msiinfo export "$1" Property | tr -d '\r' | awk '$1 == "ProductCode" { print $2 }'; }
 product_icons() {
   wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' \
     | awk '$1 == "ProductIcon" { n = split($NF, path, "\\"); print path[n] }'
@@ -68,7 +77,7 @@ product_icons() {
 later=${version%.*}.$((${version##*.} + 1))
 "$source_dir/packaging/windows/pack" "$build" "$work/later" "$later" >/dev/null
 later_msi=$work/later/zandrik-$later-windows-x64.msi
-later_code=$(msiinfo export "$later_msi" Property | tr -d '\r' | awk '$1 == "ProductCode" { print $2 }')
+later_code=$(product_code "$later_msi")
 
 logged_install install.log "$msi"
 for file in zandrik.exe Qt6Core.dll platforms/qwindows.dll README.txt LICENSE.txt \
@@ -82,10 +91,13 @@ expect "one entry in Apps & Features, with version and publisher" "$(entries)" \
   "$version Zandrik maintainers"
 expect "and the program's icon" "$(product_icons)" zandrik.ico
 expect "and where it is installed" "$(locations)" 'C:\Program Files\Zandrik\'
-# The read-me of what is installed tells how to remove it, not to delete the folder.
-grep -q 'msiexec /x' "$installed/README.txt" && ! grep -q 'delete the folder' "$installed/README.txt" \
-  || fail "the installed README.txt is the zip's: $(tr -d '\r' <"$installed/README.txt")"
-echo "ok - the installed README.txt speaks of the installed program"
+# The read-me of what is installed tells how to remove it, by the product code that needs no
+# .msi at hand, not to delete the folder.
+code=$(product_code "$msi")
+grep -qF "msiexec /x $code /qn" "$installed/README.txt" \
+  && ! grep -q 'delete the folder' "$installed/README.txt" \
+  || fail "the installed README.txt gives no removal by $code: $(tr -d '\r' <"$installed/README.txt")"
+echo "ok - the installed README.txt says to remove it with msiexec /x $code"
 
 start_wine_window "$installed/zandrik.exe"
 expect "the installed program reads hexadecimal ff as 255" "$(copied_by alt+d ctrl+c)" 255
@@ -136,3 +148,40 @@ expect "the later version goes where it is told" "$(files_in "$chosen")" 0
 expect "and Apps & Features says so" "$(locations)" 'C:\Apps\Zandrik\'
 msiexec /x "$later_code" /qn
 expect "whose uninstall empties that folder" "$(files_in "$drive/Apps/Zandrik")" 0
+
+# An update pushed to every machine over 1.0.0, which an IT department put in a folder of its own:
+# 1.0.0 recorded no folder, but Windows Installer knows where its program is.
+logged_install earliest.log "$source_dir/tests/data/zandrik-1.0.0-windows-x64.msi" \
+  'INSTALLDIR=C:\Tools\Zandrik'
+expect "1.0.0 goes into the folder given" "$(entries)" "1.0.0 Zandrik maintainers"
+logged_install over-earliest.log "$msi"
+expect "the update goes into 1.0.0's folder: nothing under Program Files" "$(files_in "$installed")" 0
+expect "and replaces 1.0.0: one entry" "$(entries)" "$version Zandrik maintainers"
+expect "whose install location is that folder" "$(locations)" 'C:\Tools\Zandrik\'
+payload=$(msiinfo export "$msi" File | tail -n +4 | wc -l)
+expect "it holds this version's files and no other" "$(files_in "$chosen")" "$payload"
+expect "its program is this version's" "$(strings -e l "$chosen/zandrik.exe" \
+  | grep -A1 -x FileVersion | sed -n 2p)" "$version"
+# The properties that carry the folder reach a per-machine install's service only when secure.
+secure=$(tr -d '\000\r' <"$drive/over-earliest.log" | sed -n 's/^Property(S): SecureCustomProperties = //p')
+[[ ";$secure;" == *";INSTALLDIR;"* && ";$secure;" == *";FOUND_INSTALLDIR;"* ]] \
+  || fail "INSTALLDIR and FOUND_INSTALLDIR are not both secure: $secure"
+echo "ok - the log lists the folder's properties as secure: $secure"
+
+# The same version once more, into another folder: refused, the first copy left whole.
+status=0
+msiexec /i "$msi" /qn 'INSTALLDIR=C:\Other\Zandrik' /l*v 'C:\second.log' || status=$?
+# wine gives msiexec's status modulo 256: 1603, the installer's failure, is 67.
+((status == 1603 % 256)) || fail "a second copy elsewhere ended with status $status, not 1603"
+reason=$(tr -d '\000\r' <"$drive/second.log" | sed -n 's/^Property(S): RefusalReason = //p')
+[[ $reason == *'already installed in C:\Tools\Zandrik\'* ]] \
+  || fail "the log gives no reason for the refusal: ${reason:-none}"
+echo "ok - the same version into another folder is refused: $reason"
+expect "nothing goes into the other folder" "$(files_in "$drive/Other/Zandrik")" 0
+expect "and the first copy stays whole" "$(files_in "$chosen")" "$payload"
+expect "one entry, where it was" "$(entries) $(locations)" \
+  "$version Zandrik maintainers "'C:\Tools\Zandrik\'
+msiexec /x "$code" /qn
+expect "whose uninstall empties the folder" "$(files_in "$chosen")" 0
+expect "and leaves no entry" "$(entries)" ""
+

@@ -39,9 +39,11 @@ settings and reads no files but its own.")
 configure_file(${here}/readme.txt.in ${made}/readme.txt @ONLY)
 zandrik_install_text(${made}/readme.txt README.txt .)
 set(how_it_is_kept "Zandrik is installed in this folder, with its entry in the Start menu.
-Remove it in Settings, Apps (Apps & Features), or with
-msiexec /x zandrik-${PROJECT_VERSION}-windows-x64.msi (and /qn to be asked
-nothing); a later version's installer replaces it, here in this folder. The
+Remove it in Settings, Apps (Apps & Features), or with its product code:
+  msiexec /x {ProductCode} /qn
+and repair it with msiexec /fa {ProductCode} (/qn asks nothing). A later
+version's installer replaces it, here in this folder; to move it elsewhere,
+remove it and install it again with INSTALLDIR naming the new folder. The
 program keeps no settings and reads no files but its own.")
 configure_file(${here}/readme.txt.in ${made}/installed-readme.txt @ONLY)
 zandrik_windows_text(${made}/installed-readme.txt ${made}/texts/installed/README.txt)
