@@ -38,7 +38,8 @@ if(EXISTS ${wine_headers}/uiautomationclient.h)
   target_link_libraries(uiatree PRIVATE ole32 oleaut32 uuid zandrik_options)
   target_link_options(uiatree PRIVATE -static)
   add_test(NAME windows-uia COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windowsuia.sh
-                                    ${PROJECT_BINARY_DIR}/${zip_name}.zip $<TARGET_FILE:uiatree>)
+                                    ${PROJECT_BINARY_DIR}/${zip_name}.zip $<TARGET_FILE:uiatree>
+                                    ${Qt6_VERSION})
 else()
   add_test(NAME windows-uia COMMAND ${CMAKE_COMMAND} -E echo
                                     "SKIP: no Wine headers (libwine-dev) to build the client with")

@@ -142,10 +142,11 @@ copied_by() {
   echo "$text"
 }
 # The Windows program given, started under Wine from $work with any VAR=value given before it,
-# as $window with the keyboard, hexadecimal ff already committed in it.
+# as $window with the keyboard, hexadecimal ff already committed in it. What it and Wine say on
+# standard error goes to the file $wine_log names, where it is set.
 start_wine_window() { # [VAR=value...] program
   local program=${*: -1}
-  (cd "$work" && env "${@:1:$#-1}" wine "$program" 2>/dev/null) &
+  (cd "$work" && env "${@:1:$#-1}" wine "$program" 2>"${wine_log:-/dev/null}") &
   pids+=($!)
   window=$(shown Zandrik)
   [ -n "$window" ] || fail "no window titled Zandrik from $program"

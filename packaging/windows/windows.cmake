@@ -2,6 +2,14 @@
 # program with a window and no console, with its icon, version and manifest, and everything it
 # needs beside it.
 set(here ${CMAKE_CURRENT_LIST_DIR})
+
+# From Qt 6.8 on, the window tells Windows screen readers of each put-back (a UI Automation
+# notification); with an older Qt they hear none, so such a build is never a release's.
+if(Qt6_VERSION VERSION_LESS 6.8)
+  message(WARNING "Qt ${Qt6_VERSION} tells Windows screen readers of no put-back: UI Automation "
+                  "notifications come with Qt 6.8. This is no release build; releases are built "
+                  "on Debian 13 (docs/releasing.md).")
+endif()
 set(made ${PROJECT_BINARY_DIR}/packaging)
 set(zip_name zandrik-${PROJECT_VERSION}-windows-x64)
 
