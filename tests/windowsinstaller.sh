@@ -158,8 +158,11 @@ logged_install over-earliest.log "$msi"
 expect "the update goes into 1.0.0's folder: nothing under Program Files" "$(files_in "$installed")" 0
 expect "and replaces 1.0.0: one entry" "$(entries)" "$version Zandrik maintainers"
 expect "whose install location is that folder" "$(locations)" 'C:\Tools\Zandrik\'
-payload=$(msiinfo export "$msi" File | tail -n +4 | wc -l)
-expect "it holds this version's files and no other" "$(files_in "$chosen")" "$payload"
+files_of() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+payload=$(msiextract -l "$msi" | sed 's|^Zandrik/||' | LC_ALL=C sort)
+[ "$(files_of "$chosen")" = "$payload" ] || fail "the folder holds other files than this version's:
+$(diff <(files_of "$chosen") <(echo "$payload") | grep '^[<>]')"
+echo "ok - it holds this version's files and no other"
 expect "its program is this version's" "$(strings -e l "$chosen/zandrik.exe" \
   | grep -A1 -x FileVersion | sed -n 2p)" "$version"
 # The properties that carry the folder reach a per-machine install's service only when secure.
@@ -178,7 +181,8 @@ reason=$(tr -d '\000\r' <"$drive/second.log" | sed -n 's/^Property(S): RefusalRe
   || fail "the log gives no reason for the refusal: ${reason:-none}"
 echo "ok - the same version into another folder is refused: $reason"
 expect "nothing goes into the other folder" "$(files_in "$drive/Other/Zandrik")" 0
-expect "and the first copy stays whole" "$(files_in "$chosen")" "$payload"
+[ "$(files_of "$chosen")" = "$payload" ] || fail "the first copy was changed"
+echo "ok - and the first copy stays whole"
 expect "one entry, where it was" "$(entries) $(locations)" \
   "$version Zandrik maintainers "'C:\Tools\Zandrik\'
 msiexec /x "$code" /qn

@@ -5,6 +5,12 @@
 CREATE TABLE `CompLocator` (`Signature_` CHAR(72) NOT NULL, `ComponentId` CHAR(38) NOT NULL, `Type` SHORT PRIMARY KEY `Signature_`)
 INSERT INTO `CompLocator` (`Signature_`, `ComponentId`, `Type`) VALUES ('EarlierProgram', '{8B3E52C4-7F1D-4A96-B0E2-6D5C1F4A7E93}', 1)
 INSERT INTO `AppSearch` (`Property`, `Signature_`) VALUES ('FOUND_INSTALLDIR', 'EarlierProgram')
+-- The style plugin of 1.0.0's Qt 6.4, which Qt 6.8 and later name otherwise (qwindowsvistastyle,
+-- qmodernwindowsstyle), and would try to load as one of another Qt. It goes as the program is
+-- installed, before this version's plugins are; where the earlier version's own removal missed
+-- it (Wine's, which looks for 1.0.0 under Program Files), nothing of it is left. By its name:
+-- Wine's installer takes no wildcards there.
+INSERT INTO `RemoveFile` (`FileKey`, `Component_`, `FileName`, `DirProperty`, `InstallMode`) VALUES ('EarlierStyle', 'Program', 'qwindowsvistastyle.dll', 'd_styles', 1)
 -- The properties that carry the folder reach the installing service of a per-machine install
 -- started without administrator rights, or by a managed deployment, only when they are secure.
 -- @secure@ is what wixl itself marks secure.
