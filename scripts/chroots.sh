@@ -56,27 +56,29 @@ chroot_tarball() { # release [foreign architecture]
   echo "$tarball"
 }
 
-# A fresh chroot of release in a folder of its own, its path printed; ready to run in_chroot.
-new_chroot() { # release [foreign architecture]
-  local tarball dir m
+# A fresh chroot of release in a folder of its own, ready to run in_chroot, its path in the
+# variable named. Not in a subshell: end_chroots undoes what is noted here.
+new_chroot() { # variable release [foreign architecture]
+  local into=$1 tarball made m
+  shift
   tarball=$(chroot_tarball "$@") || return
-  dir=$(mktemp -d "${TMPDIR:-/var/tmp}/zandrik-chroot.XXXXXX")
-  chroot_dirs+=("$dir")
-  "${as_root[@]}" tar -xf "$tarball" -C "$dir" || return
-  "${as_root[@]}" cp /etc/resolv.conf "$dir/etc/resolv.conf"
+  made=$(mktemp -d "${TMPDIR:-/var/tmp}/zandrik-chroot.XXXXXX")
+  printf -v "$into" '%s' "$made"
+  chroot_dirs+=("$made")
+  "${as_root[@]}" tar -xf "$tarball" -C "$made" || return
+  "${as_root[@]}" cp /etc/resolv.conf "$made/etc/resolv.conf"
   mkdir -p "$chroot_cache/packages-$(codename "$1")${2:+-with-$2}"
   for m in proc sys dev dev/pts; do
-    "${as_root[@]}" mount --bind "/$m" "$dir/$m" || return
-    chroot_mounts+=("$dir/$m")
+    "${as_root[@]}" mount --bind "/$m" "$made/$m" || return
+    chroot_mounts+=("$made/$m")
   done
   "${as_root[@]}" mount --bind "$chroot_cache/packages-$(codename "$1")${2:+-with-$2}" \
-    "$dir/var/cache/apt/archives"
-  chroot_mounts+=("$dir/var/cache/apt/archives")
+    "$made/var/cache/apt/archives"
+  chroot_mounts+=("$made/var/cache/apt/archives")
   # Kept: mmdebstrap's apt options remove what is downloaded.
   echo 'Binary::apt::APT::Keep-Downloaded-Packages "true";' \
-    | "${as_root[@]}" tee "$dir/etc/apt/apt.conf.d/99keep" >/dev/null
-  "${as_root[@]}" rm -f "$dir/etc/apt/apt.conf.d/00mmdebstrap" "$dir/etc/dpkg/dpkg.cfg.d/99mmdebstrap"
-  echo "$dir"
+    | "${as_root[@]}" tee "$made/etc/apt/apt.conf.d/99keep" >/dev/null
+  "${as_root[@]}" rm -f "$made/etc/apt/apt.conf.d/00mmdebstrap" "$made/etc/dpkg/dpkg.cfg.d/99mmdebstrap"
 }
 
 # A command in the chroot as root, in a plain environment of its own.
@@ -108,7 +110,7 @@ build_in_chroot() { # release dsc out [dpkg-buildpackage options...]
   for option in "$@"; do
     case $option in -a*) arch=${option#-a} ;; -P*) profiles=${option#-P} ;; esac
   done
-  dir=$(new_chroot "$release" $arch) || return
+  new_chroot dir "$release" $arch || return
   "${as_root[@]}" mkdir "$dir/build"
   "${as_root[@]}" cp "$dsc" "${dsc%.dsc}.tar.xz" "$dir/build/"
   mkdir -p "$out"
@@ -132,7 +134,7 @@ build_in_chroot() { # release dsc out [dpkg-buildpackage options...]
 }
 
 end_chroots() {
-  local i
+  local i dir
   for ((i = ${#chroot_mounts[@]} - 1; i >= 0; i--)); do
     "${as_root[@]}" umount -l "${chroot_mounts[i]}" 2>/dev/null || true
   done

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 old=$1
 new=$2
 
-dir=$(new_chroot 12)
+new_chroot dir 12
 "${as_root[@]}" mkdir -p "$dir/srv/repository" "$dir/srv/test"
 "${as_root[@]}" cp "$old" "$dir/srv/"
 "${as_root[@]}" cp "$new" "$dir/srv/repository/"
