@@ -11,6 +11,10 @@ trap end_chroots EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 old=$1
 new=$2
+dpkg --compare-versions "$(dpkg-deb -f "$old" Version)" lt "$(dpkg-deb -f "$new" Version)" \
+  || fail "the Debian 12 build, $(dpkg-deb -f "$old" Version), does not sort below the Debian 13" \
+    "build, $(dpkg-deb -f "$new" Version): apt would keep it"
+echo "ok - the Debian 12 build sorts below the Debian 13 build"
 
 new_chroot dir 12
 "${as_root[@]}" mkdir -p "$dir/srv/repository" "$dir/srv/test"
@@ -35,6 +39,10 @@ in_chroot "$dir" sh -c "apt-get update && apt-get full-upgrade -y \
 expect_version=$(dpkg-deb -f "$new" Version)
 [ "$(installed)" = "$expect_version" ] \
   || fail "after the upgrade zandrik $(installed) is installed, not $expect_version"
-echo "ok - upgraded to Debian 13, zandrik $(installed) replaced it"
+# The Debian 13 build's own program, not the same version of another build.
+built=$(dpkg-deb --fsys-tarfile "$new" | tar -xOf - ./usr/bin/zandrik | sha256sum | cut -d' ' -f1)
+[ "$(in_chroot "$dir" sha256sum /usr/bin/zandrik | cut -d' ' -f1)" = "$built" ] \
+  || fail "the program installed is not the Debian 13 build's"
+echo "ok - upgraded to Debian 13, zandrik $(installed) replaced it, its program the Debian 13 build's"
 in_chroot "$dir" sh /srv/test/window || fail "the upgraded window"
 rm -f "$log"
