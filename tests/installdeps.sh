@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # install-deps as a normal user on a machine that has nothing: what reaches apt-get through sudo,
 # which resets the environment, for each command's set; and the README's list of build
-# dependencies is the run set. Every command it runs is a stub here, so nothing is installed.
-# Usage: installdeps.sh INSTALL_DEPS README
+# dependencies is the run set; the package set is what dpkg-buildpackage asks for. Every command
+# it runs is a stub here, so nothing is installed.
+# Usage: installdeps.sh INSTALL_DEPS README DEBIAN_CONTROL
 set -euo pipefail
 script=$1
 readme=$2
+control=$3
 stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
 
@@ -55,6 +57,18 @@ run_set=$(installed run | sed 's/.*--no-install-recommends //' | tr ' ' '\n' | s
 [ "$listed" = "$run_set" ] || fail "the README's build dependencies differ from the run set:
 $(diff <(echo "$listed") <(echo "$run_set") | grep '^[<>]')"
 echo "ok - the README's build dependencies are the run set"
+
+# dpkg-buildpackage refuses to build where build-essential or a Build-Depends is missing; a
+# debhelper-compat level is debhelper's. Versions, architectures and profiles aside.
+build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:/{s///p;d};/^ /p}' "$control" \
+  | tr ',' '\n' | sed 's/|.*//; s/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/debhelper-compat/debhelper/' \
+  | tr -d ' ')
+[ -n "$build_depends" ] || fail "no Build-Depends in $control"
+package_set=$(installed package)
+for package in build-essential $build_depends; do
+  has "$package_set" "$package" || fail "the package set lacks $package, which the build needs"
+done
+echo "ok - the package set holds build-essential and every Build-Depends"
 
 has "$(installed windows wine)" wine || fail "windows does not install what it is given"
 echo "ok - a command adds packages of its own to its set"

@@ -138,7 +138,8 @@ set_tests_properties(format PROPERTIES LABELS format SKIP_RETURN_CODE 77)
 # What the set-up script hands to apt-get, with stubs in place of sudo and apt-get.
 add_test(NAME install-deps COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/installdeps.sh
                                    ${PROJECT_SOURCE_DIR}/scripts/install-deps
-                                   ${PROJECT_SOURCE_DIR}/README.md)
+                                   ${PROJECT_SOURCE_DIR}/README.md
+                                   ${PROJECT_SOURCE_DIR}/debian/control)
 
 # The same commit gives the same .deb, whatever a build must not depend on.
 add_test(NAME reproducible COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR})
