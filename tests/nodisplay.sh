@@ -22,7 +22,8 @@ ends_plainly() {
   [ $# -eq 0 ] || { shift; arguments=("$@"); }
   local run="${variables[*]:+${variables[*]} }zandrik${arguments[*]:+ ${arguments[*]}}"
   rm -f "$work"/core*
-  (cd "$work" && ulimit -c unlimited && env -i PATH="$PATH" HOME="$HOME" LANG=C.UTF-8 \
+  # Cores as large as may be written here: sudo allows none at all to what it runs.
+  (cd "$work" && ulimit -S -c "$(ulimit -H -c)" && env -i PATH="$PATH" HOME="$HOME" LANG=C.UTF-8 \
     XDG_RUNTIME_DIR="$work/run" "${variables[@]}" "$program" "${arguments[@]}" \
     >"$work/out" 2>"$work/err") || status=$?
   [ "$status" -eq 1 ] || fail "'$run' exited with status $status, not 1: $(cat "$work/err")"
