@@ -12,7 +12,8 @@ chroot_build_folder=source
 chroot_dirs=()
 chroot_mounts=()
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+chroots_made_as="as root"
+[ "$(id -u)" -eq 0 ] || { as_root=(sudo); chroots_made_as="through sudo"; }
 
 # The codename of Debian release 12, 13 or 14 (testing).
 codename() {
