@@ -17,6 +17,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
@@ -1152,8 +1153,9 @@ void tst_frmMain::valuesShowWhole()
     QVERIFY2(advance <= room, qPrintable(why.arg(advance).arg(room).arg(scale)));
 }
 
-// The fields and size figures take the narrow face, installed and found, and its digits are no
-// smaller to read than the captions' beside them.
+// The fields and size figures take the narrow face, installed and found, from its OpenType file
+// (which has a CFF table; the Type 1 copies beside it have none); the captions and units take the
+// condensed one; and the figures' digits are no smaller to read than the captions' beside them.
 void tst_frmMain::figuresStandNoLowerThanCaptions()
 {
     const QFont face = FigureFace(window->logicalDpiY());
@@ -1163,9 +1165,12 @@ void tst_frmMain::figuresStandNoLowerThanCaptions()
         QVERIFY2(QFontInfo(figure->font()).family().startsWith("Nimbus Sans Narrow"),
             qPrintable(QFontInfo(figure->font()).family()));
     }
+    QVERIFY(!QRawFont::fromFont(face).fontTable("CFF ").isEmpty());
+    const QFont captionFace = CaptionFace(window->logicalDpiY());
+    for (const char *name : { "lblBinair", "lblAscii", "lblkbL", "lblTbL" })
+        QCOMPARE(window->findChild<QLabel *>(name)->font(), captionFace);
     const QString digits = QStringLiteral("0123456789");
     const qreal figures = QFontMetricsF(field(2)->font()).tightBoundingRect(digits).height();
-    const QFont captionFace = window->findChild<QLabel *>("lblBinair")->font();
     const qreal captions = QFontMetricsF(captionFace).tightBoundingRect(digits).height();
     QVERIFY2(figures >= captions, qPrintable(QStringLiteral("%1 < %2").arg(figures).arg(captions)));
 }
