@@ -15,6 +15,9 @@ as_root=()
 chroots_made_as="as root"
 [ "$(id -u)" -eq 0 ] || { as_root=(sudo); chroots_made_as="through sudo"; }
 
+# This machine's Debian release: its number, 14 for testing, which has none of its own yet.
+machine_release() { (. /etc/os-release && echo "${VERSION_ID:-14}"); }
+
 # The codename of Debian release 12, 13 or 14 (testing).
 codename() {
   case $1 in
